@@ -1,0 +1,7 @@
+#include "data/game_state.h"
+
+namespace bn {
+
+GameState game;
+
+}  // namespace bn

@@ -1,0 +1,255 @@
+// The single record of one game, read and written directly by every screen.
+//
+// Item names follow the game's own vocabulary. Arrays keep the game's own
+// index ranges: an item indexed 1..22 is declared with 23 elements and element
+// 0 unused, so a row number can be used as it stands.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "data/text.h"
+
+namespace bn {
+
+// Card words that are not roster rows.
+constexpr std::int16_t UNSET = 30;    // a position not chosen yet
+constexpr std::int16_t NOBODY = 31;   // a position the match type does not use
+
+constexpr int kRosterRows = 22;       // roster rows 1..22
+constexpr int kPoolRows = 79;         // pool rows 0..78
+constexpr int kRecordsPerRoster = 79; // roster file records 0..78
+constexpr int kFirstProspectRecord = 69;
+constexpr int kLastProspectRecord = 78;
+
+// The 58-byte row of `roster` and `pool`.
+struct RosterEntry {
+    Text<20> name{" "};
+    Text<4> disposition{"BOTH"};
+    std::int16_t push = 0;
+    std::int16_t status = 0;
+    std::int16_t recordNumber = 0;
+    std::int16_t primaryTitles = 0;
+    std::int16_t secondaryTitles = 0;
+    std::int16_t tagTitles = 0;
+    std::int16_t tertiaryTitles = 0;
+    std::int16_t singlesWins = 0;
+    std::int16_t singlesDraws = 0;
+    std::int16_t singlesLosses = 0;
+    std::int16_t tagWins = 0;
+    std::int16_t tagDraws = 0;
+    std::int16_t tagLosses = 0;
+    std::int16_t yearPoints = 0;
+    std::int16_t morale = 0;
+    std::int16_t contractMonths = 0;
+};
+
+// The 246-byte record of one wrestler in a roster file.
+struct WrestlerRecord {
+    Text<20> name;
+    Text<10> nickname;
+    std::int16_t category = 0;
+    std::int16_t brawling = 0;
+    std::int16_t technical = 0;
+    std::int16_t speed = 0;
+    std::int16_t drawingPower = 0;
+    Text<4> disposition;
+    Text<20> teamName;
+    Text<20> stableName;
+    std::int16_t singlesRating = 0;
+    std::int16_t tagRating = 0;
+    Text<30> primaryFinisher;
+    std::uint8_t primaryFinisherTopRope = 0;
+    std::uint8_t primaryFinisherSubmission = 0;
+    Text<30> secondaryFinisher;
+    std::uint8_t secondaryFinisherSubmission = 0;
+    Text<30> tagFinisher;
+    std::uint8_t tagFinisherSubmission = 0;
+    std::int32_t wage = 0;
+    std::int16_t primaryTitles = 0;
+    std::int16_t secondaryTitles = 0;
+    std::int16_t tagTitles = 0;
+    std::int16_t tertiaryTitles = 0;
+    std::uint8_t tapsOut = 0;
+    Text<20> managerName;
+    char managerCategory = 0;
+    std::uint8_t managerInterferes = 0;
+    Text<15> weapon;
+    std::uint8_t takesBumps = 0;
+    std::uint8_t speaks = 0;
+    std::int16_t style = 0;
+};
+
+struct TitleName {
+    Text<25> fullName;
+    Text<10> shortName;
+};
+
+struct MonthlyEvent {
+    Text<20> name;
+    std::uint8_t hasBattleRoyal = 0;
+    std::uint8_t numbered = 0;
+    std::int16_t eventNumber = 0;
+    std::uint8_t hasYear = 0;
+};
+
+struct Sponsor {
+    Text<30> name;
+    std::int16_t contractMonths = 0;
+    std::int32_t monthlyFee = 0;
+};
+
+struct MerchandiseLine {
+    Text<20> productName;
+    std::int16_t maxProfit = 0;
+    std::int16_t maxLoss = 0;
+    std::int16_t popularityLevel = 0;
+    std::uint8_t inStock = 0;
+    std::int32_t lastMonth = 0;
+};
+
+struct BestOfYear {
+    Text<255> description;
+    double value = 0.0;
+    Text<30> label;
+};
+
+// One card slot: word 0 the match type, words 1..6 the participants.
+struct MatchSlot {
+    std::array<std::int16_t, 7> words{};
+};
+
+// Six slots followed by the interviewee: 43 words in all.
+struct Card {
+    std::array<MatchSlot, 6> slots{};
+    std::int16_t interviewee = 0;
+
+    // The card as the flat run of 43 words the booking rules count in.
+    std::int16_t& Word(int w) { return w == 42 ? interviewee : slots[w / 7].words[w % 7]; }
+    std::int16_t Word(int w) const { return w == 42 ? interviewee : slots[w / 7].words[w % 7]; }
+};
+
+// What one card slot came to, written by the match engine.
+struct SlotResult {
+    std::string kind, winner, loser, extra, titleCode, finishCode;
+};
+
+struct GameState {
+    // Identity and staff
+    Text<3> promotionCode{"NON"};
+    Text<3> initials{"NON"};
+    Text<3> basedOn{"NON"};
+    Text<35> promotionName;
+    Text<16> rosterFileName;
+    Text<20> promoterName{"UNKNOWN"};
+    Text<20> commissioner;
+    Text<4> commissionerSide;
+    Text<20> faceCommentator;
+    Text<20> heelCommentator;
+
+    // Titles: primary, secondary, tertiary, tag team
+    std::array<TitleName, 4> titleNames{};
+    Text<20> primaryChampion;
+    Text<20> secondaryChampion;
+    Text<20> tertiaryChampion;
+    Text<24> tagTeamName;
+    Text<20> tagChampion1;
+    Text<20> tagChampion2;
+
+    // Shows, events and calendar
+    Text<20> tvShow1;
+    Text<20> tvShow2;
+    std::array<MonthlyEvent, 13> monthlyEvents{};  // 1..12
+    double month = 1.0;
+    std::int16_t yearIndex = 0;
+    std::int16_t calendarYear = 2000;
+    std::int16_t eventKind = 1;
+    std::uint8_t yearEndDue = 0;
+
+    // Money and score
+    std::int32_t money = 0;
+    std::int32_t points = 0;
+
+    // Roster
+    std::array<RosterEntry, kRosterRows + 1> roster{};  // 1..22
+    std::int16_t rosterEnd = 1;
+    std::array<RosterEntry, kPoolRows> pool{};          // 0..78
+    std::int16_t poolLast = -1;
+
+    // Injury and leave
+    Text<20> injuredName;
+    std::int16_t injuryMonths = 0;
+    Text<20> injuryText;
+    Text<20> onLeaveName;
+    std::int16_t leaveMonths = 0;
+    Text<20> leaveReason;
+
+    // Training prospects; prospectOwner is indexed by record 69..78
+    std::array<Text<3>, kLastProspectRecord + 1> prospectOwner{};
+    std::int16_t prospectCountdown = 0;
+    std::int16_t prospectSlot = 1;
+    std::int16_t firstProspectSlot = 1;
+
+    // TV head-to-head
+    char headToHeadState = 'N';
+    std::int16_t headToHeadStreak = 0;
+
+    // Venues
+    std::array<std::int16_t, 6> unavailableVenues{};   // 1..5
+    std::array<std::int16_t, 25> venuePopularity{};    // 1..24
+    std::int16_t currentVenue = 0;
+
+    // Sponsorship and merchandising
+    std::array<Sponsor, 16> sponsors{};                // 1..15
+    std::array<std::int16_t, 3> sponsorOffers{};
+    std::int16_t currentSponsor = 0;
+    std::int16_t sponsorMonthsLeft = 0;
+    std::uint8_t sponsorOffersStale = 0;
+    std::array<MerchandiseLine, 19> merchandise{};     // 1..18
+    std::int16_t advertCampaign = 0;
+
+    // Records of the year
+    BestOfYear bestPpv;
+    BestOfYear bestTv;
+    BestOfYear bestCard;
+    Text<20> wrestlerOfTheYear;
+
+    // Options
+    std::uint8_t glareReduction = 0;
+    Text<25> cheatCode{"???"};
+
+    // Working state of the current event (not saved)
+    Card card;
+    std::int16_t matchType = 0;
+    std::array<std::int16_t, 7> participants{};        // 1..6
+    std::int16_t matchNumber = 0;
+    char menuChoice = 0;
+    Text<255> messageLine;
+    std::array<SlotResult, 6> slotResults{};
+    std::array<Text<255>, 8> commentaryLines{};        // 1..7
+    std::int16_t nextCommentaryLine = 1;
+    Text<255> eventName;
+    std::int16_t cardScore = 0;
+    std::int16_t crowdLevel = 0;
+    std::int32_t drawingPowerSum = 0;
+    std::int16_t drawingPowerCount = 0;
+    Text<20> feudHero;
+    Text<20> feudVillain;
+    std::int16_t feudStory = 0;
+    Text<20> hurtWrestler{" "};
+    std::int16_t hurtCountdown = 0;
+
+    // The record buffer: the wrestler record last read from the roster file.
+    WrestlerRecord record;
+
+    // The wrestler ranking list: up to 80 names with their scores.
+    std::array<Text<20>, 80> rankingNames{};
+    std::array<std::int16_t, 80> rankingScores{};
+    std::int16_t rankingCount = 0;
+};
+
+// The process-wide game state.
+extern GameState game;
+
+}  // namespace bn

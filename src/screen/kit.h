@@ -1,0 +1,102 @@
+// The screen kit shared by every screen: shadowed text, the banner, frames, the
+// click model, the choice menus, the pickers and typed entry.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "screen/platform.h"
+
+namespace bn {
+
+// Colour numbers of the default palette.
+enum Colour : int {
+    kBlack = 0, kBlue = 1, kGreen = 2, kCyan = 3, kRed = 4, kMagenta = 5, kBrown = 6,
+    kLightGrey = 7, kDarkGrey = 8, kLightBlue = 9, kLightGreen = 10, kLightCyan = 11,
+    kLightRed = 12, kLightMagenta = 13, kYellow = 14, kWhite = 15,
+};
+
+// The last click position: written only when a press is seen.
+extern std::int16_t clickX;
+extern std::int16_t clickY;
+// The last pointer reading.
+extern PointerState pointer;
+
+// Text with its shadow (skipped under glare reduction), at the current justification.
+void DrawTitleText(int x, int y, int colour, int shadow, std::string_view text);  // size 6
+void DrawLargeText(int x, int y, int colour, int shadow, std::string_view text);  // size 3
+void DrawText(int x, int y, int colour, int shadow, std::string_view text);       // size 2
+void DrawSmallText(int x, int y, int colour, int shadow, std::string_view text);  // size 1
+void DrawSmallTextAndWait(int x, int y, int colour, int shadow, std::string_view text);
+
+void ClearWithBanner();
+void DrawButtonFrame(int x1, int y1, int x2, int y2);
+void DrawThinFrame(int x1, int y1, int x2, int y2);
+
+void ShowPointer();
+void HidePointer();
+void ReadPointer();
+void WaitForPress();
+void WaitForRelease();
+void WaitForClick();
+bool ClickInside(int x1, int y1, int x2, int y2);
+
+// A clickable box of a screen.
+struct Box {
+    int x1, y1, x2, y2;
+    bool Contains(int x, int y) const { return x1 < x && x < x2 && y1 < y && y < y2; }
+};
+// The standard wait over a screen's active boxes: shows the pointer, waits for
+// a press inside one of them, waits for the release, hides the pointer, and
+// returns the index of the last box that holds the click.
+int WaitForBox(std::initializer_list<Box> boxes);
+int WaitForBox(const Box* boxes, int count);
+// The index of the last box holding the stored click, or -1.
+int BoxOfClick(const Box* boxes, int count);
+
+// The single continue/back button at (530, 400)-(624, 440).
+constexpr Box kButtonBox{530, 400, 624, 440};
+void WaitForNext(std::string_view label);
+bool AskYesNo(std::string_view question);
+
+// Menus: the letter chosen is stored in the game state's menuChoice and returned.
+char ChoiceMenu5(std::string_view title, std::string_view c1, std::string_view c2,
+                 std::string_view c3, std::string_view c4, std::string_view c5,
+                 std::string_view back);
+char ChoiceMenu6(std::string_view title, std::string_view c1, std::string_view c2,
+                 std::string_view c3, std::string_view c4, std::string_view c5,
+                 std::string_view c6, std::string_view back);
+
+// Roster and list pickers.
+void RosterGrid();
+int PickFromRosterGrid();   // roster row 1..22, 24 for the button
+int PickFromPoolList();     // 0..68, 100 for the button
+int PickFromList12();       // 4k for line k, 45 for the button
+char PickFromList13();      // 'A' + k, 'N' banner, 'X' button
+int PickVenue();            // 1..24
+int PickNumber10(std::string_view prompt);
+int PickNumber20(std::string_view prompt);
+
+// Decoders used by the pickers: a click position to a code, or the no-choice value.
+int DecodeRosterGrid(int x, int y);   // 0 when no box
+int DecodePoolList(int x, int y);     // -1 when no line
+int DecodeList12(int x, int y);       // -1 when no box
+char DecodeList13(int x, int y);      // 0 when no box
+int DecodeVenue(int x, int y);        // 0 when no box
+int DecodeNumber10(int x, int y);     // -1 when no box
+int DecodeNumber20(int x, int y);     // -1 when no box
+
+// Typed entry in a text window over the graphics screen.
+std::string AskText(std::string_view prompt, int y, int row, int maxLength);
+char AskYesNoKey(std::string_view prompt, int y, int row);
+std::int16_t AskNumber(std::string_view prompt, int y, int row);
+std::int32_t AskNumber32(std::string_view prompt, int y, int row);
+// Whether the whole text is an integer within [lo, hi], and its value.
+bool ParseWholeNumber(std::string_view text, std::int64_t lo, std::int64_t hi, std::int64_t& value);
+
+// Start of graphics: halts with exit code 1 when the graphics cannot start.
+void InitGraphics();
+
+}  // namespace bn

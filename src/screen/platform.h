@@ -1,0 +1,167 @@
+// The platform layer: a 640x480 screen of palette indices, its drawing
+// primitives, the text console for typed entry, the pointer, the keyboard, the
+// clock and the random generator, and the single path by which the program ends.
+//
+// The game draws into the buffer; nothing reaches the display until the game
+// waits (for the pointer, a key or a delay). Two back ends show the buffer and
+// deliver input: a window (SDL2) and a headless player driven by a script.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace bn {
+
+constexpr int kScreenWidth = 640;
+constexpr int kScreenHeight = 480;
+
+// ---------------------------------------------------------------------------
+// Ending the program. Every end (quit, fatal file error, end of script, window
+// closed) throws a Halt that main() turns into the exit code, so tests can
+// observe it instead of losing the process.
+struct Halt {
+    int code;
+};
+[[noreturn]] void HaltProgram(int code);
+
+// The run-time I/O error: one line naming the error number and the file, shown
+// on the text console (and in a message box in the window), then a halt with
+// the number as exit code.
+enum IoErrorNumber : int {
+    kFileNotFound = 2,
+    kPathNotFound = 3,
+    kTooManyOpenFiles = 4,
+    kFileAccessDenied = 5,
+    kDiskReadError = 100,   // read past the end of a file
+    kDiskWriteError = 101,
+    kFileNotOpen = 103,
+};
+[[noreturn]] void IoError(int number, std::string_view fileName);
+std::string IoErrorText(int number);
+
+// ---------------------------------------------------------------------------
+// Graphics.
+struct Framebuffer {
+    std::array<std::uint8_t, kScreenWidth * kScreenHeight> pixels{};
+    std::array<std::array<std::uint8_t, 3>, 16> palette{};  // RGB, 0..63 each
+    std::uint8_t& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * kScreenWidth + x]; }
+    std::uint8_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * kScreenWidth + x]; }
+};
+const Framebuffer& Screen();
+// The default 16-colour palette on the 0..63 scale.
+std::array<std::array<std::uint8_t, 3>, 16> DefaultPalette();
+
+enum class HJustify { Left, Centre };
+enum class VJustify { Top, Centre };
+enum class TextDirection { Horizontal, Vertical };
+enum class FillPattern { Empty, Solid };
+
+void ClearDevice();                                  // whole screen to colour 0
+void SetColour(int colour);
+int GetColour();
+void PutPixel(int x, int y, int colour);
+int GetPixel(int x, int y);
+void Line(int x1, int y1, int x2, int y2);           // current colour
+void Rectangle(int x1, int y1, int x2, int y2);      // outline, current colour
+void SetFillStyle(FillPattern pattern, int colour);
+void Bar(int x1, int y1, int x2, int y2);            // filled, fill style, no outline
+void FloodFill(int x, int y, int borderColour);      // fill style, up to the border colour
+void SetPaletteEntry(int index, int red, int green, int blue);  // 0..63 scale
+void SetTextJustify(HJustify h, VJustify v);
+HJustify GetHJustify();
+VJustify GetVJustify();
+void SetTextStyle(TextDirection direction, int size);  // size n: glyphs 8n pixels high
+int TextWidth(std::string_view text);                // at the current size
+void OutTextXY(int x, int y, std::string_view text); // current colour, size, justification
+
+// The 8x8 glyph of a character: row r is glyph[r], bit 7 the leftmost pixel.
+const std::array<std::uint8_t, 8>& Glyph(unsigned char c);
+
+// ---------------------------------------------------------------------------
+// Text console over the graphics screen: 80 columns of 8 pixels, 30 rows of 16
+// pixels, positions counted from 1 as on a text screen.
+void ConsoleWindow(int col1, int row1, int col2, int row2);
+void ConsoleGotoXY(int col, int row);               // inside the current window
+void ConsoleSetColours(int text, int background);
+void ConsoleClear();                                 // clears the current window
+void ConsoleWrite(std::string_view text);
+void ConsoleWriteLine(std::string_view text);
+// Reads one line of at most maxLength characters (further ones are ignored,
+// Backspace edits), echoing it; the Enter ends the line and moves the cursor.
+std::string ConsoleReadLine(int maxLength);
+// Reads one character without echo.
+char ConsoleReadKey();
+
+// ---------------------------------------------------------------------------
+// Pointer.
+struct PointerState {
+    int buttons = 0;  // bit 0 left, bit 1 right, bit 2 middle
+    int x = 0;
+    int y = 0;
+};
+void PointerShow();
+void PointerHide();
+// The next pointer reading. Changes of button state are queued by the back end,
+// so a short press is never lost. When nothing has changed since the last
+// reading, the call shows the screen and blocks until the pointer moves or a
+// button changes: a waiting loop costs no CPU.
+PointerState PointerRead();
+
+// ---------------------------------------------------------------------------
+// Clock and randomness. The clock is milliseconds since start; with a fixed
+// seed it is a counter that starts at the seed and moves on at every reading.
+std::uint32_t ClockMillis();
+void Delay(int milliseconds);
+void Randomize();                       // seed from the clock
+void SetRandomSeed(std::uint32_t seed);
+std::uint32_t RandomSeed();
+int Random(int n);                      // uniform 0..n-1; 0 when n <= 0
+
+// ---------------------------------------------------------------------------
+// Transcript: one line per drawn text, clear, frame and wait, so a run can be
+// read as text. Off unless a stream is set.
+void SetTrace(std::ostream* out);
+std::ostream* Trace();
+void TraceLine(std::string_view line);
+
+// ---------------------------------------------------------------------------
+// Back ends.
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Next pointer state (see PointerRead); shows fb before it blocks.
+    virtual PointerState ReadPointer(const Framebuffer& fb) = 0;
+    // Next character typed ('\r' Enter, '\b' Backspace); shows fb and blocks.
+    virtual char ReadChar(const Framebuffer& fb) = 0;
+    virtual void SetPointerVisible(bool visible) = 0;
+    // Shows fb and waits; the window stays responsive meanwhile.
+    virtual void Delay(const Framebuffer& fb, int milliseconds) = 0;
+    // Milliseconds of real time, for a clock that is not fixed by a seed.
+    virtual std::uint32_t RealMillis() = 0;
+    // A fatal message for a player who cannot see the console.
+    virtual void ShowFatal(std::string_view message) = 0;
+};
+
+void SetBackend(std::unique_ptr<Backend> backend);
+Backend& CurrentBackend();
+
+// Fixes the clock to a counter starting at seed (reproducible runs).
+void SetFixedClock(std::uint32_t seed);
+void SetRealClock();
+bool ClockIsFixed();
+
+// Resets every piece of platform state: screen, palette, justification, console,
+// pointer, clock and random seed. Tests call it before each case.
+void ResetPlatform();
+
+// Headless back end: input from a script (see README for its commands).
+std::unique_ptr<Backend> MakeHeadlessBackend(std::string scriptText, std::string scriptName = "script");
+
+// PNG of the current screen (headless "shot" command, window F12 key).
+bool WritePng(const Framebuffer& fb, const std::string& path);
+
+}  // namespace bn
