@@ -90,6 +90,8 @@ int DecodeNumber20(int x, int y);     // -1 when no box
 
 // Typed entry in a text window over the graphics screen.
 std::string AskText(std::string_view prompt, int y, int row, int maxLength);
+// AskText repeated while the answer is empty or a single space.
+std::string AskName(std::string_view prompt, int y, int row, int maxLength);
 char AskYesNoKey(std::string_view prompt, int y, int row);
 std::int16_t AskNumber(std::string_view prompt, int y, int row);
 std::int32_t AskNumber32(std::string_view prompt, int y, int row);

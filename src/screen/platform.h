@@ -127,6 +127,9 @@ int Random(int n);                      // uniform 0..n-1; 0 when n <= 0
 void SetTrace(std::ostream* out);
 std::ostream* Trace();
 void TraceLine(std::string_view line);
+// Recording: the input the game reads, written in the script's own syntax so
+// a session can be replayed headless. Off unless a stream is set.
+void SetRecording(std::ostream* out);
 
 // ---------------------------------------------------------------------------
 // Back ends.
@@ -160,6 +163,12 @@ void ResetPlatform();
 
 // Headless back end: input from a script (see README for its commands).
 std::unique_ptr<Backend> MakeHeadlessBackend(std::string scriptText, std::string scriptName = "script");
+
+// Reads the environment: BN4400_TRACE=FILE writes the transcript there,
+// BN4400_SEED=N fixes the clock, BN4400_SCRIPT=FILE installs the headless back
+// end, BN4400_RECORD=FILE records the session. Returns true when a back end was
+// installed (a script); otherwise the caller installs the window.
+bool ConfigurePlatformFromEnvironment();
 
 // PNG of the current screen (headless "shot" command, window F12 key).
 bool WritePng(const Framebuffer& fb, const std::string& path);

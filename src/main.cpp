@@ -1,0 +1,28 @@
+// Bruiser Nation 4400: the program's entry point. Chooses the back end and
+// turns every end of the program into its exit code.
+#include <iostream>
+
+#include "frame/program.h"
+#include "screen/platform.h"
+#ifdef BN_HAVE_WINDOW
+#include "screen/window.h"
+#endif
+
+int main() {
+    try {
+        if (!bn::ConfigurePlatformFromEnvironment()) {
+#ifdef BN_HAVE_WINDOW
+            auto window = bn::MakeWindowBackend();
+            if (!window) return 1;
+            bn::SetBackend(std::move(window));
+#else
+            std::cerr << "This build has no window: set BN4400_SCRIPT to a script file.\n";
+            return 1;
+#endif
+        }
+        bn::RunProgram();
+        return 0;
+    } catch (const bn::Halt& halt) {
+        return halt.code;
+    }
+}

@@ -1,0 +1,138 @@
+// The headless back end: no window; the player is a script of commands.
+//
+// Commands are taken in order as the game asks for input. Pointer commands
+// answer pointer readings; typed lines and keys go to the keyboard buffer
+// (typing ahead is kept, as a keyboard would). A pointer command met while the
+// game waits for the keyboard is dropped with a warning, as a click does
+// nothing on a typing screen. When the game waits and the script is used up,
+// the run ends with exit code 90.
+#include <cstdlib>
+#include <deque>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "screen/platform.h"
+
+namespace bn {
+
+namespace {
+
+class HeadlessBackend final : public Backend {
+public:
+    HeadlessBackend(std::string scriptText, std::string scriptName) : name_(std::move(scriptName)) {
+        std::istringstream in(scriptText);
+        std::string line;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            lines_.push_back(line);
+        }
+    }
+
+    PointerState ReadPointer(const Framebuffer& fb) override {
+        for (;;) {
+            if (!pointerQueue_.empty()) {
+                current_ = pointerQueue_.front();
+                pointerQueue_.pop_front();
+                return current_;
+            }
+            Step(fb, Want::Pointer);
+        }
+    }
+
+    char ReadChar(const Framebuffer& fb) override {
+        for (;;) {
+            if (!keys_.empty()) {
+                const char c = keys_.front();
+                keys_.pop_front();
+                return c;
+            }
+            Step(fb, Want::Key);
+        }
+    }
+
+    void SetPointerVisible(bool) override {}
+    void Delay(const Framebuffer&, int) override {}
+    std::uint32_t RealMillis() override { return realMillis_ += 10; }
+    void ShowFatal(std::string_view) override {}
+
+private:
+    enum class Want { Pointer, Key };
+
+    // Carries out the next command of the script.
+    void Step(const Framebuffer& fb, Want want) {
+        if (next_ >= lines_.size()) {
+            std::cerr << "SCRIPT ENDED\n";
+            HaltProgram(90);
+        }
+        const std::size_t number = next_ + 1;
+        const std::string line = lines_[next_++];
+        std::istringstream in(line);
+        std::string command;
+        in >> command;
+        if (command.empty() || command[0] == '#') return;
+        std::string rest;
+        std::getline(in, rest);
+        if (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
+
+        if (command == "click" || command == "press" || command == "release") {
+            std::istringstream args(rest);
+            int b = 1, x = 0, y = 0;
+            bool ok = true;
+            if (command == "press") ok = static_cast<bool>(args >> b >> x >> y);
+            else ok = static_cast<bool>(args >> x >> y);
+            if (!ok) {
+                Warn(number, "needs numbers: " + line);
+                return;
+            }
+            if (want == Want::Key) {
+                Warn(number, "pointer input while the game waits for the keyboard, dropped: " + line);
+                return;
+            }
+            if (command == "click") {
+                pointerQueue_.push_back({1, x, y});
+                pointerQueue_.push_back({0, x, y});
+            } else if (command == "press") {
+                pointerQueue_.push_back({b, x, y});
+            } else {
+                pointerQueue_.push_back({0, x, y});
+            }
+        } else if (command == "type") {
+            for (char c : rest) keys_.push_back(c);
+            keys_.push_back('\r');
+        } else if (command == "key") {
+            if (rest == "ENTER") keys_.push_back('\r');
+            else if (rest == "BACKSPACE") keys_.push_back('\b');
+            else if (rest == "SPACE" || rest.empty()) keys_.push_back(' ');
+            else keys_.push_back(rest[0]);
+        } else if (command == "shot") {
+            TraceLine("shot " + rest);
+            if (!WritePng(fb, rest)) Warn(number, "cannot write " + rest);
+        } else if (command == "seed") {
+            // Only meaningful as the first command; read when the script is installed.
+        } else {
+            Warn(number, "unknown command: " + line);
+        }
+    }
+
+    void Warn(std::size_t number, const std::string& what) {
+        std::cerr << name_ << ":" << number << ": " << what << '\n';
+    }
+
+    std::string name_;
+    std::vector<std::string> lines_;
+    std::size_t next_ = 0;
+    std::deque<PointerState> pointerQueue_;
+    std::deque<char> keys_;
+    PointerState current_;
+    std::uint32_t realMillis_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeHeadlessBackend(std::string scriptText, std::string scriptName) {
+    return std::make_unique<HeadlessBackend>(std::move(scriptText), std::move(scriptName));
+}
+
+}  // namespace bn

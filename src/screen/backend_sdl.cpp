@@ -1,0 +1,259 @@
+// The window back end: shows the 640x480 screen in a resizable window, scaled
+// by whole numbers and letter-boxed, and turns the window's events into
+// pointer readings and typed characters.
+//
+// The game reaches the window only when it waits. Every wait blocks on the
+// window's events, so an idle screen costs no CPU.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <iostream>
+#include <string>
+
+#include "screen/platform.h"
+#include "screen/window.h"
+
+namespace bn {
+
+namespace {
+
+class WindowBackend final : public Backend {
+public:
+    bool Open() {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            std::cerr << "cannot start the display: " << SDL_GetError() << '\n';
+            return false;
+        }
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+        int scale = 2;
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+            scale = std::max(1, std::min((usable.w - 40) / kScreenWidth, (usable.h - 80) / kScreenHeight));
+            scale = std::min(scale, 3);
+        }
+        window_ = SDL_CreateWindow("Bruiser Nation 4400", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   kScreenWidth * scale, kScreenHeight * scale,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (window_ == nullptr) {
+            std::cerr << "cannot open the window: " << SDL_GetError() << '\n';
+            return false;
+        }
+        SDL_SetWindowMinimumSize(window_, kScreenWidth / 2, kScreenHeight / 2);
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (renderer_ == nullptr) {
+            std::cerr << "cannot draw in the window: " << SDL_GetError() << '\n';
+            return false;
+        }
+        SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
+        SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
+                                     kScreenHeight);
+        if (texture_ == nullptr) {
+            std::cerr << "cannot draw in the window: " << SDL_GetError() << '\n';
+            return false;
+        }
+        SDL_StartTextInput();
+        return true;
+    }
+
+    ~WindowBackend() override {
+        if (texture_) SDL_DestroyTexture(texture_);
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        SDL_Quit();
+    }
+
+    PointerState ReadPointer(const Framebuffer& fb) override {
+        readingKeys_ = false;
+        for (;;) {
+            Pump(fb);
+            if (!transitions_.empty()) {
+                returned_ = transitions_.front();
+                transitions_.pop_front();
+                return returned_;
+            }
+            if (current_.buttons != returned_.buttons || current_.x != returned_.x || current_.y != returned_.y) {
+                returned_ = current_;
+                return returned_;
+            }
+            WaitEvent(fb);
+        }
+    }
+
+    char ReadChar(const Framebuffer& fb) override {
+        if (!readingKeys_) {
+            // Keys pressed while the game was not reading the keyboard are dropped.
+            keys_.clear();
+            readingKeys_ = true;
+        }
+        for (;;) {
+            Pump(fb);
+            // A click while the game reads the keyboard does nothing.
+            transitions_.clear();
+            returned_ = current_;
+            if (!keys_.empty()) {
+                const char c = keys_.front();
+                keys_.pop_front();
+                return c;
+            }
+            WaitEvent(fb);
+        }
+    }
+
+    void SetPointerVisible(bool visible) override { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+
+    void Delay(const Framebuffer& fb, int milliseconds) override {
+        Present(fb);
+        const std::uint32_t end = SDL_GetTicks() + static_cast<std::uint32_t>(milliseconds);
+        for (;;) {
+            const std::uint32_t now = SDL_GetTicks();
+            if (static_cast<std::int32_t>(end - now) <= 0) break;
+            SDL_Event event;
+            if (SDL_WaitEventTimeout(&event, static_cast<int>(end - now))) Handle(event, fb);
+        }
+        // Presses during a pause are not clicks on the next screen.
+        transitions_.clear();
+        returned_ = current_;
+    }
+
+    std::uint32_t RealMillis() override { return SDL_GetTicks(); }
+
+    void ShowFatal(std::string_view message) override {
+        const std::string text(message);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Bruiser Nation 4400", text.c_str(), window_);
+    }
+
+private:
+    void Present(const Framebuffer& fb) {
+        std::uint32_t colours[16];
+        for (int i = 0; i < 16; ++i) {
+            const auto& p = fb.palette[static_cast<std::size_t>(i)];
+            auto scale = [](std::uint8_t v) { return static_cast<std::uint32_t>((v * 255 + 31) / 63); };
+            colours[i] = 0xff000000u | (scale(p[0]) << 16) | (scale(p[1]) << 8) | scale(p[2]);
+        }
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
+            for (int y = 0; y < kScreenHeight; ++y) {
+                auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
+                const std::uint8_t* src = &fb.pixels[static_cast<std::size_t>(y) * kScreenWidth];
+                for (int x = 0; x < kScreenWidth; ++x) row[x] = colours[src[x] & 15];
+            }
+            SDL_UnlockTexture(texture_);
+        }
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        SDL_RenderPresent(renderer_);
+    }
+
+    // Handles every event already waiting.
+    void Pump(const Framebuffer& fb) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) Handle(event, fb);
+    }
+
+    // Shows the screen and sleeps until the next event arrives.
+    void WaitEvent(const Framebuffer& fb) {
+        Present(fb);
+        SDL_Event event;
+        if (SDL_WaitEvent(&event)) Handle(event, fb);
+    }
+
+    void SetPosition(int x, int y) {
+        current_.x = std::clamp(x, 0, kScreenWidth - 1);
+        current_.y = std::clamp(y, 0, kScreenHeight - 1);
+    }
+
+    static int ButtonBit(std::uint8_t button) {
+        switch (button) {
+            case SDL_BUTTON_LEFT: return 1;
+            case SDL_BUTTON_RIGHT: return 2;
+            case SDL_BUTTON_MIDDLE: return 4;
+            default: return 0;
+        }
+    }
+
+    void Handle(const SDL_Event& event, const Framebuffer& fb) {
+        switch (event.type) {
+            case SDL_QUIT:
+                HaltProgram(1);
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    Present(fb);
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                SetPosition(event.motion.x, event.motion.y);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                const int bit = ButtonBit(event.button.button);
+                if (bit == 0) break;
+                SetPosition(event.button.x, event.button.y);
+                if (event.type == SDL_MOUSEBUTTONDOWN) current_.buttons |= bit;
+                else current_.buttons &= ~bit;
+                transitions_.push_back(current_);
+                break;
+            }
+            case SDL_KEYDOWN: {
+                const SDL_Keycode key = event.key.keysym.sym;
+                const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+                if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
+                    if (event.key.repeat == 0) ToggleFullscreen(fb);
+                } else if (key == SDLK_F12) {
+                    if (event.key.repeat == 0) SaveShot(fb);
+                } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+                    if (readingKeys_) keys_.push_back('\r');
+                } else if (key == SDLK_BACKSPACE) {
+                    if (readingKeys_) keys_.push_back('\b');
+                }
+                break;
+            }
+            case SDL_TEXTINPUT:
+                if (readingKeys_) {
+                    for (const char* p = event.text.text; *p != '\0'; ++p) {
+                        const unsigned char c = static_cast<unsigned char>(*p);
+                        if (c >= 0x20 && c <= 0x7e) keys_.push_back(static_cast<char>(c));
+                    }
+                }
+                break;
+            default:
+                break;
+        }
+    }
+
+    void ToggleFullscreen(const Framebuffer& fb) {
+        const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        Present(fb);
+    }
+
+    void SaveShot(const Framebuffer& fb) {
+        const std::string name = "BN4400-" + std::to_string(SDL_GetTicks()) + ".png";
+        if (!WritePng(fb, name)) std::cerr << "cannot write " << name << '\n';
+    }
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    PointerState current_;
+    PointerState returned_;
+    std::deque<PointerState> transitions_;
+    std::deque<char> keys_;
+    bool readingKeys_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeWindowBackend() {
+    auto backend = std::make_unique<WindowBackend>();
+    if (!backend->Open()) return nullptr;
+    return backend;
+}
+
+}  // namespace bn

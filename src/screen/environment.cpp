@@ -1,0 +1,92 @@
+// Start-up configuration of the platform from the environment.
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "screen/platform.h"
+
+namespace bn {
+
+namespace {
+
+bool ParseSeed(const char* text, std::uint32_t& seed) {
+    if (text == nullptr || *text == '\0') return false;
+    char* end = nullptr;
+    const unsigned long long v = std::strtoull(text, &end, 10);
+    if (*end != '\0' || v > 0xffffffffull) return false;
+    seed = static_cast<std::uint32_t>(v);
+    return true;
+}
+
+// The value of a first "seed N" command of a script, if there is one.
+bool ScriptSeed(const std::string& script, std::uint32_t& seed) {
+    std::istringstream in(script);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string command, value;
+        words >> command;
+        if (command.empty() || command[0] == '#') continue;
+        if (command != "seed") return false;
+        words >> value;
+        return ParseSeed(value.c_str(), seed);
+    }
+    return false;
+}
+
+}  // namespace
+
+bool ConfigurePlatformFromEnvironment() {
+    static std::ofstream trace;
+    static std::ofstream record;
+
+    if (const char* path = std::getenv("BN4400_TRACE"); path != nullptr && *path != '\0') {
+        trace.open(path, std::ios::out | std::ios::trunc);
+        if (trace) SetTrace(&trace);
+        else std::cerr << "cannot write the transcript " << path << '\n';
+    }
+
+    std::uint32_t seed = 0;
+    bool seeded = ParseSeed(std::getenv("BN4400_SEED"), seed);
+    if (seeded) SetFixedClock(seed);
+
+    bool scripted = false;
+    if (const char* path = std::getenv("BN4400_SCRIPT"); path != nullptr && *path != '\0') {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            std::cerr << "cannot read the script " << path << '\n';
+            HaltProgram(2);
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (!seeded && ScriptSeed(text.str(), seed)) {
+            SetFixedClock(seed);
+            seeded = true;
+        }
+        SetBackend(MakeHeadlessBackend(text.str(), path));
+        scripted = true;
+    }
+
+    if (const char* path = std::getenv("BN4400_RECORD"); path != nullptr && *path != '\0') {
+        record.open(path, std::ios::out | std::ios::trunc);
+        if (record) {
+            // A recorded session runs on a fixed clock so its replay draws the
+            // same random numbers; the seed heads the recording.
+            if (!seeded) {
+                seed = static_cast<std::uint32_t>(std::time(nullptr));
+                SetFixedClock(seed);
+            }
+            record << "seed " << seed << '\n';
+            record.flush();
+            SetRecording(&record);
+        } else {
+            std::cerr << "cannot write the recording " << path << '\n';
+        }
+    }
+    return scripted;
+}
+
+}  // namespace bn

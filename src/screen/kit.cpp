@@ -1,0 +1,469 @@
+#include "screen/kit.h"
+
+#include <filesystem>
+#include <string>
+
+#include "data/game_state.h"
+#include "data/roster.h"
+
+namespace bn {
+
+std::int16_t clickX = 0;
+std::int16_t clickY = 0;
+PointerState pointer;
+
+namespace {
+
+std::string JustifyCode() {
+    std::string code;
+    code += GetHJustify() == HJustify::Centre ? 'C' : 'L';
+    code += GetVJustify() == VJustify::Centre ? 'C' : 'T';
+    return code;
+}
+
+void DrawShadowed(const char* op, int size, int offset, int x, int y, int colour, int shadow,
+                  std::string_view text) {
+    const bool glare = game.glareReduction == 1;
+    if (Trace()) {
+        std::string line = op;
+        line += ' ' + std::to_string(x) + ' ' + std::to_string(y) + ' ' + std::to_string(colour) + '/' +
+                (glare ? std::string("-") : std::to_string(shadow)) + ' ' + JustifyCode() + " \"";
+        line += text;
+        line += '"';
+        TraceLine(line);
+    }
+    SetTextStyle(TextDirection::Horizontal, size);
+    if (!glare) {
+        SetColour(shadow);
+        OutTextXY(x - offset, y - offset, text);
+    }
+    SetColour(colour);
+    OutTextXY(x, y, text);
+}
+
+// Draws a caption centred at (x, y) in 9/1 inside a button frame.
+void CaptionInFrame(int x, int y, std::string_view caption, const Box& frame) {
+    DrawText(x, y, kLightBlue, kBlue, caption);
+    DrawButtonFrame(frame.x1, frame.y1, frame.x2, frame.y2);
+}
+
+constexpr Box kBannerStrip{0, 0, 640, 40};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Text
+
+void DrawTitleText(int x, int y, int colour, int shadow, std::string_view text) {
+    DrawShadowed("DrawTitleText", 6, 2, x, y, colour, shadow, text);
+}
+void DrawLargeText(int x, int y, int colour, int shadow, std::string_view text) {
+    DrawShadowed("DrawLargeText", 3, 2, x, y, colour, shadow, text);
+}
+void DrawText(int x, int y, int colour, int shadow, std::string_view text) {
+    DrawShadowed("DrawText", 2, 2, x, y, colour, shadow, text);
+}
+void DrawSmallText(int x, int y, int colour, int shadow, std::string_view text) {
+    DrawShadowed("DrawSmallText", 1, 1, x, y, colour, shadow, text);
+}
+void DrawSmallTextAndWait(int x, int y, int colour, int shadow, std::string_view text) {
+    DrawSmallText(x, y, colour, shadow, text);
+    WaitForClick();
+}
+
+// ---------------------------------------------------------------------------
+// Frames
+
+void ClearWithBanner() {
+    ClearDevice();
+    SetTextJustify(HJustify::Centre, VJustify::Centre);
+    DrawText(320, 20, kLightGreen, kGreen, "BRUISER NATION --- 4400");
+}
+
+void DrawButtonFrame(int x1, int y1, int x2, int y2) {
+    SetColour(kLightRed);
+    Rectangle(x1, y1, x2, y2);
+    SetColour(kLightBlue);
+    Rectangle(x1 + 4, y1 + 4, x2 - 4, y2 - 4);
+}
+
+void DrawThinFrame(int x1, int y1, int x2, int y2) {
+    SetColour(kLightBlue);
+    Rectangle(x1, y1, x2, y2);
+}
+
+// ---------------------------------------------------------------------------
+// Pointer
+
+void ShowPointer() {
+    pointer.x = 0;
+    pointer.y = 0;
+    PointerShow();
+}
+
+void HidePointer() { PointerHide(); }
+
+void ReadPointer() { pointer = PointerRead(); }
+
+void WaitForPress() {
+    do {
+        ReadPointer();
+    } while (pointer.buttons != 1);
+    clickX = static_cast<std::int16_t>(pointer.x);
+    clickY = static_cast<std::int16_t>(pointer.y);
+}
+
+void WaitForRelease() {
+    do {
+        ReadPointer();
+    } while (pointer.buttons != 0);
+}
+
+void WaitForClick() {
+    WaitForPress();
+    WaitForRelease();
+}
+
+bool ClickInside(int x1, int y1, int x2, int y2) {
+    return Box{x1, y1, x2, y2}.Contains(clickX, clickY);
+}
+
+int BoxOfClick(const Box* boxes, int count) {
+    int found = -1;
+    for (int i = 0; i < count; ++i) {
+        if (boxes[i].Contains(clickX, clickY)) found = i;
+    }
+    return found;
+}
+
+int WaitForBox(const Box* boxes, int count) {
+    ShowPointer();
+    int found = -1;
+    do {
+        WaitForPress();
+        found = BoxOfClick(boxes, count);
+    } while (found < 0);
+    WaitForRelease();
+    HidePointer();
+    return found;
+}
+
+int WaitForBox(std::initializer_list<Box> boxes) {
+    return WaitForBox(boxes.begin(), static_cast<int>(boxes.size()));
+}
+
+// ---------------------------------------------------------------------------
+// Buttons and questions
+
+void WaitForNext(std::string_view label) {
+    SetTextJustify(HJustify::Centre, VJustify::Centre);
+    CaptionInFrame(577, 422, label, kButtonBox);
+    WaitForBox({kButtonBox});
+    SetTextJustify(HJustify::Left, VJustify::Top);
+}
+
+bool AskYesNo(std::string_view question) {
+    ClearWithBanner();
+    DrawText(320, 225, kLightRed, kRed, question);
+    const Box yes{216, 250, 310, 290};
+    const Box no{330, 250, 424, 290};
+    CaptionInFrame(263, 272, "YES", yes);
+    CaptionInFrame(377, 272, "NO", no);
+    const int answer = WaitForBox({yes, no});
+    SetTextJustify(HJustify::Left, VJustify::Top);
+    return answer == 0;
+}
+
+// ---------------------------------------------------------------------------
+// Menus
+
+char ChoiceMenu5(std::string_view title, std::string_view c1, std::string_view c2, std::string_view c3,
+                 std::string_view c4, std::string_view c5, std::string_view back) {
+    ClearWithBanner();
+    DrawText(320, 75, kLightRed, kRed, title);
+    const std::string_view captions[5] = {c1, c2, c3, c4, c5};
+    Box boxes[7];
+    for (int i = 0; i < 5; ++i) {
+        boxes[i] = Box{150, 110 + 60 * i, 490, 150 + 60 * i};
+        CaptionInFrame(320, 132 + 60 * i, captions[i], boxes[i]);
+    }
+    boxes[5] = kButtonBox;
+    CaptionInFrame(577, 422, back, kButtonBox);
+    boxes[6] = kBannerStrip;
+    static constexpr char kLetters[7] = {'A', 'B', 'C', 'D', 'E', 'F', 'O'};
+    game.menuChoice = kLetters[WaitForBox(boxes, 7)];
+    return game.menuChoice;
+}
+
+char ChoiceMenu6(std::string_view title, std::string_view c1, std::string_view c2, std::string_view c3,
+                 std::string_view c4, std::string_view c5, std::string_view c6, std::string_view back) {
+    ClearWithBanner();
+    DrawText(320, 75, kLightRed, kRed, title);
+    const std::string_view captions[6] = {c1, c2, c3, c4, c5, c6};
+    Box boxes[7];
+    for (int i = 0; i < 6; ++i) {
+        const Box frame{150, 100 + 50 * i, 490, 140 + 50 * i};
+        CaptionInFrame(320, 122 + 50 * i, captions[i], frame);
+        boxes[i] = frame;
+    }
+    boxes[5].x2 = 494;  // the sixth box's click area reaches a little further right
+    boxes[6] = kButtonBox;
+    CaptionInFrame(577, 422, back, kButtonBox);
+    game.menuChoice = static_cast<char>('A' + WaitForBox(boxes, 7));
+    return game.menuChoice;
+}
+
+// ---------------------------------------------------------------------------
+// Roster and list pickers
+
+namespace {
+
+Box RosterBox(int row) {
+    const int k = (row - 1) % 11;
+    return row <= 11 ? Box{30, 50 + 30 * k, 300, 75 + 30 * k} : Box{340, 50 + 30 * k, 610, 75 + 30 * k};
+}
+
+// Waits (standard wait) until the decoder maps a press to a choice.
+template <typename Decoder, typename T>
+T WaitForDecoded(Decoder decode, T none) {
+    ShowPointer();
+    T result = none;
+    do {
+        WaitForPress();
+        result = decode(clickX, clickY);
+    } while (result == none);
+    WaitForRelease();
+    HidePointer();
+    return result;
+}
+
+}  // namespace
+
+void RosterGrid() {
+    ClearWithBanner();
+    SortRoster();
+    for (int row = 1; row <= kRosterRows; ++row) {
+        const Box b = RosterBox(row);
+        DrawButtonFrame(b.x1, b.y1, b.x2, b.y2);
+    }
+    for (int row = 1; row < game.rosterEnd && row <= kRosterRows; ++row) {
+        const RosterEntry& entry = game.roster[static_cast<std::size_t>(row)];
+        const int k = (row - 1) % 11;
+        const int x = row <= 11 ? 165 : 475;
+        const bool away = entry.name == game.injuredName || entry.name == game.onLeaveName;
+        DrawSmallText(x, 64 + 30 * k, away ? kLightGrey : kLightBlue, away ? kDarkGrey : kBlue, entry.name);
+    }
+}
+
+int DecodeRosterGrid(int x, int y) {
+    int found = 0;
+    for (int row = 1; row <= kRosterRows; ++row) {
+        if (RosterBox(row).Contains(x, y)) found = row;
+    }
+    if (kButtonBox.Contains(x, y)) found = 24;
+    return found;
+}
+
+int PickFromRosterGrid() { return WaitForDecoded(DecodeRosterGrid, 0); }
+
+int DecodePoolList(int x, int y) {
+    static constexpr int kLeft[3] = {30, 220, 410};
+    static constexpr int kRight[3] = {200, 390, 580};
+    int found = -1;
+    for (int c = 0; c < 3; ++c) {
+        for (int k = 0; k < 23; ++k) {
+            if (Box{kLeft[c], 45 + 15 * k, kRight[c], 60 + 15 * k}.Contains(x, y)) found = 23 * c + k;
+        }
+    }
+    if (kButtonBox.Contains(x, y)) found = 100;
+    return found;
+}
+
+int PickFromPoolList() { return WaitForDecoded(DecodePoolList, -1); }
+
+int DecodeList12(int x, int y) {
+    int found = -1;
+    for (int k = 0; k < 12; ++k) {
+        const int top = 80 + 30 * k;
+        if (Box{30, top, 150, top + 25}.Contains(x, y) || Box{170, top, 500, top + 25}.Contains(x, y)) found = 4 * k;
+    }
+    if (kButtonBox.Contains(x, y)) found = 45;
+    return found;
+}
+
+int PickFromList12() { return WaitForDecoded(DecodeList12, -1); }
+
+char DecodeList13(int x, int y) {
+    char found = 0;
+    for (int k = 0; k < 13; ++k) {
+        const int top = 50 + 30 * k;
+        if (Box{30, top, 150, top + 25}.Contains(x, y) || Box{170, top, 500, top + 25}.Contains(x, y)) {
+            found = static_cast<char>('A' + k);
+        }
+    }
+    if (kButtonBox.Contains(x, y)) found = 'X';
+    if (kBannerStrip.Contains(x, y)) found = 'N';
+    return found;
+}
+
+char PickFromList13() { return WaitForDecoded(DecodeList13, static_cast<char>(0)); }
+
+int DecodeVenue(int x, int y) {
+    int found = 0;
+    for (int k = 0; k < 12; ++k) {
+        // The twelfth row's click area sits at 420..445, ten pixels below the
+        // regular spacing.
+        const int top = k < 11 ? 80 + 30 * k : 420;
+        if (Box{30, top, 300, top + 25}.Contains(x, y)) found = 1 + k;
+        if (Box{340, top, 610, top + 25}.Contains(x, y)) found = 13 + k;
+    }
+    return found;
+}
+
+int PickVenue() { return WaitForDecoded(DecodeVenue, 0); }
+
+// ---------------------------------------------------------------------------
+// Number pickers
+
+namespace {
+
+// The box of number n in rows of six (the 0..20 picker) or of 0..5 and 6..10.
+Box NumberBox(int n, bool twenty) {
+    int row = 0, col = 0;
+    if (twenty) {
+        row = n / 6;
+        col = n % 6;
+    } else {
+        row = n <= 5 ? 0 : 1;
+        col = n <= 5 ? n : n - 6;
+    }
+    const int top = 120 + 80 * row;
+    return Box{30 + 100 * col, top, 100 + 100 * col, top + 60};
+}
+
+int NumberDigitsY(int n, bool twenty) {
+    static constexpr int kRowsY[4] = {150, 230, 312, 392};
+    const int row = twenty ? n / 6 : (n <= 5 ? 0 : 1);
+    return kRowsY[row];
+}
+
+int PickNumber(std::string_view prompt, int highest) {
+    const bool twenty = highest == 20;
+    ClearWithBanner();
+    DrawButtonFrame(40, 50, 590, 80);
+    DrawSmallText(315, 67, kLightBlue, kBlue, prompt);
+    for (int n = 0; n <= highest; ++n) {
+        const Box b = NumberBox(n, twenty);
+        DrawButtonFrame(b.x1, b.y1, b.x2, b.y2);
+        DrawText(b.x1 + 38, NumberDigitsY(n, twenty), kLightRed, kRed, std::to_string(n));
+    }
+    return WaitForDecoded(twenty ? DecodeNumber20 : DecodeNumber10, -1);
+}
+
+int DecodeNumber(int x, int y, int highest) {
+    int found = -1;
+    for (int n = 0; n <= highest; ++n) {
+        if (NumberBox(n, highest == 20).Contains(x, y)) found = n;
+    }
+    return found;
+}
+
+}  // namespace
+
+int DecodeNumber10(int x, int y) { return DecodeNumber(x, y, 10); }
+int DecodeNumber20(int x, int y) { return DecodeNumber(x, y, 20); }
+int PickNumber10(std::string_view prompt) { return PickNumber(prompt, 10); }
+int PickNumber20(std::string_view prompt) { return PickNumber(prompt, 20); }
+
+// ---------------------------------------------------------------------------
+// Typed entry
+
+namespace {
+
+void OpenEntryWindow(std::string_view prompt, int y, int row) {
+    SetTextJustify(HJustify::Left, VJustify::Top);
+    DrawSmallText(50, y, kLightRed, kRed, prompt);
+    ConsoleSetColours(kLightBlue, kBlack);
+    ConsoleWindow(7, row, 50, row + 1);
+    ConsoleGotoXY(1, 1);
+}
+
+}  // namespace
+
+std::string AskText(std::string_view prompt, int y, int row, int maxLength) {
+    OpenEntryWindow(prompt, y, row);
+    return ConsoleReadLine(maxLength);
+}
+
+std::string AskName(std::string_view prompt, int y, int row, int maxLength) {
+    std::string answer;
+    do {
+        answer = AskText(prompt, y, row, maxLength);
+    } while (answer.empty() || answer == " ");
+    return answer;
+}
+
+char AskYesNoKey(std::string_view prompt, int y, int row) {
+    OpenEntryWindow(prompt, y, row);
+    for (;;) {
+        // One character, then the rest of the line is passed over.
+        const std::string line = ConsoleReadLine(255);
+        const char c = line.empty() ? '\r' : line[0];
+        if (c == 'Y' || c == 'y' || c == 'N' || c == 'n') return c;
+    }
+}
+
+bool ParseWholeNumber(std::string_view text, std::int64_t lo, std::int64_t hi, std::int64_t& value) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    if (i == text.size()) return false;
+    std::int64_t v = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        v = v * 10 + (text[i] - '0');
+        if (v > hi - lo + 1) return false;  // far out of range: stop before overflow
+    }
+    if (negative) v = -v;
+    if (v < lo || v > hi) return false;
+    value = v;
+    return true;
+}
+
+namespace {
+
+std::int64_t AskWholeNumber(std::string_view prompt, int y, int row, std::int64_t lo, std::int64_t hi) {
+    OpenEntryWindow(prompt, y, row);
+    for (;;) {
+        std::int64_t value = 0;
+        if (ParseWholeNumber(ConsoleReadLine(255), lo, hi, value)) return value;
+    }
+}
+
+}  // namespace
+
+std::int16_t AskNumber(std::string_view prompt, int y, int row) {
+    return static_cast<std::int16_t>(AskWholeNumber(prompt, y, row, INT16_MIN, INT16_MAX));
+}
+
+std::int32_t AskNumber32(std::string_view prompt, int y, int row) {
+    return static_cast<std::int32_t>(AskWholeNumber(prompt, y, row, INT32_MIN, INT32_MAX));
+}
+
+// ---------------------------------------------------------------------------
+
+void InitGraphics() {
+    // The graphics driver must stand in the current folder; without it the
+    // graphics cannot start and the program ends without a message.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file("EGAVGA.BGI", error)) HaltProgram(1);
+    ClearDevice();
+    SetTextJustify(HJustify::Left, VJustify::Top);
+    SetTextStyle(TextDirection::Horizontal, 1);
+    SetFillStyle(FillPattern::Solid, kWhite);
+}
+
+}  // namespace bn

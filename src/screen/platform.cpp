@@ -1,0 +1,562 @@
+#include "screen/platform.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+namespace bn {
+
+namespace {
+
+struct PlatformState {
+    Framebuffer fb;
+    int colour = 15;
+    FillPattern fillPattern = FillPattern::Solid;
+    int fillColour = 15;
+    HJustify hJustify = HJustify::Left;
+    VJustify vJustify = VJustify::Top;
+    TextDirection direction = TextDirection::Horizontal;
+    int textSize = 1;
+
+    // Text console: a window in 1-based cells, the cursor inside it.
+    int winCol1 = 1, winRow1 = 1, winCol2 = 80, winRow2 = 30;
+    int cursorCol = 1, cursorRow = 1;
+    int consoleText = 7, consoleBackground = 0;
+
+    bool fixedClock = false;
+    std::uint32_t clockCounter = 0;
+    std::uint32_t randSeed = 0;
+
+    PointerState lastPointer;
+    bool drawnSinceWait = true;
+};
+
+PlatformState FreshState() {
+    PlatformState state;
+    state.fb.palette = DefaultPalette();
+    return state;
+}
+
+PlatformState& S() {
+    static PlatformState state = FreshState();
+    return state;
+}
+
+std::unique_ptr<Backend>& BackendSlot() {
+    static std::unique_ptr<Backend> backend;
+    return backend;
+}
+
+std::ostream*& TraceSlot() {
+    static std::ostream* out = nullptr;
+    return out;
+}
+
+std::ostream*& RecordSlot() {
+    static std::ostream* out = nullptr;
+    return out;
+}
+
+void MarkDrawn() { S().drawnSinceWait = true; }
+
+std::string Quote(std::string_view text) {
+    std::string s = "\"";
+    s += text;
+    s += '"';
+    return s;
+}
+
+bool OnScreen(int x, int y) { return x >= 0 && y >= 0 && x < kScreenWidth && y < kScreenHeight; }
+
+void Plot(int x, int y, int colour) {
+    if (OnScreen(x, y)) S().fb.At(x, y) = static_cast<std::uint8_t>(colour & 15);
+}
+
+void FillRect(int x1, int y1, int x2, int y2, int colour) {
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    x1 = std::max(x1, 0);
+    y1 = std::max(y1, 0);
+    x2 = std::min(x2, kScreenWidth - 1);
+    y2 = std::min(y2, kScreenHeight - 1);
+    for (int y = y1; y <= y2; ++y) {
+        for (int x = x1; x <= x2; ++x) S().fb.At(x, y) = static_cast<std::uint8_t>(colour & 15);
+    }
+}
+
+void DrawLine(int x1, int y1, int x2, int y2, int colour) {
+    int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
+    int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+    int err = dx + dy;
+    for (;;) {
+        Plot(x1, y1, colour);
+        if (x1 == x2 && y1 == y2) break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) { err += dy; x1 += sx; }
+        if (e2 <= dx) { err += dx; y1 += sy; }
+    }
+}
+
+// Console cell geometry: 8 x 16 pixels, 1-based columns and rows.
+constexpr int kCellWidth = 8;
+constexpr int kCellHeight = 16;
+constexpr int kConsoleColumns = kScreenWidth / kCellWidth;
+constexpr int kConsoleRows = kScreenHeight / kCellHeight;
+
+void DrawCell(int col, int row, char c) {
+    const int left = (col - 1) * kCellWidth;
+    const int top = (row - 1) * kCellHeight;
+    FillRect(left, top, left + kCellWidth - 1, top + kCellHeight - 1, S().consoleBackground);
+    const auto& g = Glyph(static_cast<unsigned char>(c));
+    // The 8x8 glyph stands doubled in height in the 16-pixel cell.
+    for (int r = 0; r < 8; ++r) {
+        for (int b = 0; b < 8; ++b) {
+            if (g[static_cast<std::size_t>(r)] & (0x80 >> b)) {
+                Plot(left + b, top + 2 * r, S().consoleText);
+                Plot(left + b, top + 2 * r + 1, S().consoleText);
+            }
+        }
+    }
+}
+
+void ScrollWindowUp() {
+    auto& s = S();
+    const int left = (s.winCol1 - 1) * kCellWidth;
+    const int right = s.winCol2 * kCellWidth - 1;
+    const int top = (s.winRow1 - 1) * kCellHeight;
+    const int bottom = s.winRow2 * kCellHeight - 1;
+    for (int y = top; y + kCellHeight <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) s.fb.At(x, y) = s.fb.At(x, y + kCellHeight);
+    }
+    FillRect(left, bottom - kCellHeight + 1, right, bottom, s.consoleBackground);
+}
+
+void ConsoleNewLine() {
+    auto& s = S();
+    s.cursorCol = 1;
+    if (s.winRow1 + s.cursorRow - 1 >= s.winRow2) {
+        ScrollWindowUp();
+    } else {
+        ++s.cursorRow;
+    }
+}
+
+void ConsolePut(char c) {
+    auto& s = S();
+    const int width = s.winCol2 - s.winCol1 + 1;
+    DrawCell(s.winCol1 + s.cursorCol - 1, s.winRow1 + s.cursorRow - 1, c);
+    if (++s.cursorCol > width) ConsoleNewLine();
+}
+
+void Record(const std::string& line) {
+    if (std::ostream* out = RecordSlot()) {
+        *out << line << '\n';
+        out->flush();
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Ending the program.
+
+void HaltProgram(int code) {
+    TraceLine("halt " + std::to_string(code));
+    throw Halt{code};
+}
+
+std::string IoErrorText(int number) {
+    switch (number) {
+        case 2: return "FILE NOT FOUND";
+        case 3: return "PATH NOT FOUND";
+        case 4: return "TOO MANY OPEN FILES";
+        case 5: return "FILE ACCESS DENIED";
+        case 100: return "DISK READ ERROR";
+        case 101: return "DISK WRITE ERROR";
+        case 103: return "FILE NOT OPEN";
+        default: return "I/O ERROR";
+    }
+}
+
+void IoError(int number, std::string_view fileName) {
+    std::string line = "RUNTIME ERROR " + std::to_string(number) + ": " + IoErrorText(number) + " - " +
+                       std::string(fileName);
+    std::cerr << line << '\n';
+    ConsoleSetColours(15, 0);
+    ConsoleWindow(1, 1, 80, 30);
+    ConsoleGotoXY(1, 30);
+    ConsoleWriteLine(line);
+    if (BackendSlot()) BackendSlot()->ShowFatal(line);
+    HaltProgram(number);
+}
+
+// ---------------------------------------------------------------------------
+// Graphics.
+
+std::array<std::array<std::uint8_t, 3>, 16> DefaultPalette() {
+    return {{{0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 42, 42},
+             {42, 0, 0},   {42, 0, 42},  {42, 21, 0},  {42, 42, 42},
+             {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63},
+             {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63}}};
+}
+
+const Framebuffer& Screen() { return S().fb; }
+
+void ClearDevice() {
+    S().fb.pixels.fill(0);
+    MarkDrawn();
+    TraceLine("clear");
+}
+
+void SetColour(int colour) { S().colour = colour & 15; }
+int GetColour() { return S().colour; }
+
+void PutPixel(int x, int y, int colour) {
+    Plot(x, y, colour);
+    MarkDrawn();
+}
+
+int GetPixel(int x, int y) { return OnScreen(x, y) ? S().fb.At(x, y) : 0; }
+
+void Line(int x1, int y1, int x2, int y2) {
+    DrawLine(x1, y1, x2, y2, S().colour);
+    MarkDrawn();
+    if (Trace()) {
+        TraceLine("line " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
+                  std::to_string(y2) + " " + std::to_string(S().colour));
+    }
+}
+
+void Rectangle(int x1, int y1, int x2, int y2) {
+    const int c = S().colour;
+    DrawLine(x1, y1, x2, y1, c);
+    DrawLine(x2, y1, x2, y2, c);
+    DrawLine(x2, y2, x1, y2, c);
+    DrawLine(x1, y2, x1, y1, c);
+    MarkDrawn();
+    if (Trace()) {
+        TraceLine("rect " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
+                  std::to_string(y2) + " " + std::to_string(c));
+    }
+}
+
+void SetFillStyle(FillPattern pattern, int colour) {
+    S().fillPattern = pattern;
+    S().fillColour = colour & 15;
+}
+
+static int FillColourNow() { return S().fillPattern == FillPattern::Empty ? 0 : S().fillColour; }
+
+void Bar(int x1, int y1, int x2, int y2) {
+    const int c = FillColourNow();
+    FillRect(x1, y1, x2, y2, c);
+    MarkDrawn();
+    if (Trace()) {
+        TraceLine("bar " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
+                  std::to_string(y2) + " " + std::to_string(c));
+    }
+}
+
+void FloodFill(int x, int y, int borderColour) {
+    const int c = FillColourNow();
+    const int border = borderColour & 15;
+    if (Trace()) {
+        TraceLine("fill " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(c) + " " +
+                  std::to_string(border));
+    }
+    MarkDrawn();
+    if (!OnScreen(x, y) || S().fb.At(x, y) == border) return;
+    // Scanline fill over every pixel reachable without crossing the border
+    // colour; a visited map keeps it finite when the fill colour is the
+    // colour already there.
+    std::vector<std::uint8_t> seen(static_cast<std::size_t>(kScreenWidth) * kScreenHeight, 0);
+    std::vector<std::pair<int, int>> stack{{x, y}};
+    auto open = [&](int px, int py) {
+        return OnScreen(px, py) && !seen[static_cast<std::size_t>(py) * kScreenWidth + px] &&
+               S().fb.At(px, py) != border;
+    };
+    while (!stack.empty()) {
+        auto [sx, sy] = stack.back();
+        stack.pop_back();
+        if (!open(sx, sy)) continue;
+        int left = sx;
+        while (open(left - 1, sy)) --left;
+        int right = sx;
+        while (open(right + 1, sy)) ++right;
+        for (int px = left; px <= right; ++px) {
+            seen[static_cast<std::size_t>(sy) * kScreenWidth + px] = 1;
+            S().fb.At(px, sy) = static_cast<std::uint8_t>(c);
+            if (open(px, sy - 1)) stack.emplace_back(px, sy - 1);
+            if (open(px, sy + 1)) stack.emplace_back(px, sy + 1);
+        }
+    }
+}
+
+void SetPaletteEntry(int index, int red, int green, int blue) {
+    if (index < 0 || index > 15) return;
+    auto clamp63 = [](int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 63)); };
+    S().fb.palette[static_cast<std::size_t>(index)] = {clamp63(red), clamp63(green), clamp63(blue)};
+    MarkDrawn();
+    TraceLine("palette " + std::to_string(index) + " " + std::to_string(red) + " " + std::to_string(green) + " " +
+              std::to_string(blue));
+}
+
+void SetTextJustify(HJustify h, VJustify v) {
+    S().hJustify = h;
+    S().vJustify = v;
+}
+HJustify GetHJustify() { return S().hJustify; }
+VJustify GetVJustify() { return S().vJustify; }
+
+void SetTextStyle(TextDirection direction, int size) {
+    S().direction = direction;
+    S().textSize = std::max(1, size);
+}
+
+int TextWidth(std::string_view text) { return static_cast<int>(text.size()) * 8 * S().textSize; }
+
+void OutTextXY(int x, int y, std::string_view text) {
+    auto& s = S();
+    const int n = s.textSize;
+    const int length = TextWidth(text);
+    const int thickness = 8 * n;
+    MarkDrawn();
+    if (s.direction == TextDirection::Horizontal) {
+        const int left = s.hJustify == HJustify::Centre ? x - length / 2 : x;
+        const int top = s.vJustify == VJustify::Centre ? y - thickness / 2 : y;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const auto& g = Glyph(static_cast<unsigned char>(text[i]));
+            const int cx = left + static_cast<int>(i) * thickness;
+            for (int r = 0; r < 8; ++r) {
+                for (int b = 0; b < 8; ++b) {
+                    if (g[static_cast<std::size_t>(r)] & (0x80 >> b)) {
+                        FillRect(cx + b * n, top + r * n, cx + b * n + n - 1, top + r * n + n - 1, s.colour);
+                    }
+                }
+            }
+        }
+        return;
+    }
+    // Vertical text reads upwards: each glyph is turned a quarter left, the
+    // first character at the bottom. Horizontal justification places the
+    // column across x, vertical justification places the run along y.
+    const int left = s.hJustify == HJustify::Centre ? x - thickness / 2 : x;
+    const int bottom = s.vJustify == VJustify::Centre ? y + length / 2 - 1 : y + length - 1;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto& g = Glyph(static_cast<unsigned char>(text[i]));
+        const int base = bottom - static_cast<int>(i) * thickness;
+        for (int r = 0; r < 8; ++r) {
+            for (int b = 0; b < 8; ++b) {
+                if (g[static_cast<std::size_t>(r)] & (0x80 >> b)) {
+                    const int px = left + r * n;
+                    const int py = base - b * n - (n - 1);
+                    FillRect(px, py, px + n - 1, py + n - 1, s.colour);
+                }
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Text console.
+
+void ConsoleWindow(int col1, int row1, int col2, int row2) {
+    col1 = std::clamp(col1, 1, kConsoleColumns);
+    col2 = std::clamp(col2, col1, kConsoleColumns);
+    row1 = std::clamp(row1, 1, kConsoleRows);
+    row2 = std::clamp(row2, row1, kConsoleRows);
+    auto& s = S();
+    s.winCol1 = col1;
+    s.winRow1 = row1;
+    s.winCol2 = col2;
+    s.winRow2 = row2;
+    s.cursorCol = 1;
+    s.cursorRow = 1;
+}
+
+void ConsoleGotoXY(int col, int row) {
+    auto& s = S();
+    s.cursorCol = std::clamp(col, 1, s.winCol2 - s.winCol1 + 1);
+    s.cursorRow = std::clamp(row, 1, s.winRow2 - s.winRow1 + 1);
+}
+
+void ConsoleSetColours(int text, int background) {
+    S().consoleText = text & 15;
+    S().consoleBackground = background & 15;
+}
+
+void ConsoleClear() {
+    auto& s = S();
+    FillRect((s.winCol1 - 1) * kCellWidth, (s.winRow1 - 1) * kCellHeight, s.winCol2 * kCellWidth - 1,
+             s.winRow2 * kCellHeight - 1, s.consoleBackground);
+    s.cursorCol = 1;
+    s.cursorRow = 1;
+    MarkDrawn();
+}
+
+void ConsoleWrite(std::string_view text) {
+    auto& s = S();
+    TraceLine("console " + std::to_string(s.winCol1 + s.cursorCol - 1) + " " +
+              std::to_string(s.winRow1 + s.cursorRow - 1) + " " + Quote(text));
+    for (char c : text) ConsolePut(c);
+    MarkDrawn();
+}
+
+void ConsoleWriteLine(std::string_view text) {
+    ConsoleWrite(text);
+    ConsoleNewLine();
+}
+
+std::string ConsoleReadLine(int maxLength) {
+    TraceLine("wait line");
+    S().drawnSinceWait = false;
+    std::string line;
+    for (;;) {
+        const char c = CurrentBackend().ReadChar(S().fb);
+        if (c == '\r' || c == '\n') break;
+        auto& s = S();
+        if (c == '\b') {
+            if (!line.empty()) {
+                line.pop_back();
+                if (s.cursorCol > 1) {
+                    --s.cursorCol;
+                } else if (s.cursorRow > 1) {
+                    --s.cursorRow;
+                    s.cursorCol = s.winCol2 - s.winCol1 + 1;
+                }
+                DrawCell(s.winCol1 + s.cursorCol - 1, s.winRow1 + s.cursorRow - 1, ' ');
+            }
+            continue;
+        }
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7e) continue;
+        if (static_cast<int>(line.size()) >= maxLength) continue;
+        line += c;
+        ConsolePut(c);
+    }
+    ConsoleNewLine();
+    TraceLine("input line " + Quote(line));
+    Record("type " + line);
+    return line;
+}
+
+char ConsoleReadKey() {
+    TraceLine("wait key");
+    S().drawnSinceWait = false;
+    const char c = CurrentBackend().ReadChar(S().fb);
+    TraceLine("input key " + Quote(std::string(1, c)));
+    if (c == '\r') {
+        Record("key ENTER");
+    } else if (c == '\b') {
+        Record("key BACKSPACE");
+    } else {
+        Record(std::string("key ") + c);
+    }
+    return c;
+}
+
+// ---------------------------------------------------------------------------
+// Pointer.
+
+void PointerShow() { CurrentBackend().SetPointerVisible(true); }
+void PointerHide() { CurrentBackend().SetPointerVisible(false); }
+
+PointerState PointerRead() {
+    auto& s = S();
+    if (s.drawnSinceWait) {
+        TraceLine("wait pointer");
+        s.drawnSinceWait = false;
+    }
+    const PointerState p = CurrentBackend().ReadPointer(s.fb);
+    const PointerState before = s.lastPointer;
+    const bool moved = p.x != before.x || p.y != before.y;
+    if (p.buttons != 0 && (p.buttons != before.buttons || moved)) {
+        std::string line = "press " + std::to_string(p.buttons) + " " + std::to_string(p.x) + " " + std::to_string(p.y);
+        TraceLine("input " + line);
+        Record(line);
+    } else if (p.buttons == 0 && before.buttons != 0) {
+        std::string line = "release " + std::to_string(p.x) + " " + std::to_string(p.y);
+        TraceLine("input " + line);
+        Record(line);
+    }
+    s.lastPointer = p;
+    return p;
+}
+
+// ---------------------------------------------------------------------------
+// Clock and randomness.
+
+std::uint32_t ClockMillis() {
+    auto& s = S();
+    if (s.fixedClock) {
+        const std::uint32_t now = s.clockCounter;
+        s.clockCounter += 10;
+        return now;
+    }
+    return CurrentBackend().RealMillis();
+}
+
+void Delay(int milliseconds) {
+    if (milliseconds <= 0) return;
+    TraceLine("delay " + std::to_string(milliseconds));
+    auto& s = S();
+    if (s.fixedClock) s.clockCounter += static_cast<std::uint32_t>(milliseconds);
+    CurrentBackend().Delay(s.fb, milliseconds);
+}
+
+void Randomize() { SetRandomSeed(ClockMillis()); }
+void SetRandomSeed(std::uint32_t seed) { S().randSeed = seed; }
+std::uint32_t RandomSeed() { return S().randSeed; }
+
+int Random(int n) {
+    if (n <= 0) return 0;
+    auto& s = S();
+    // A 32-bit linear congruential generator; the result takes the high part
+    // of seed * n, so every value 0..n-1 is equally likely.
+    s.randSeed = s.randSeed * 134775813u + 1u;
+    return static_cast<int>((static_cast<std::uint64_t>(s.randSeed) * static_cast<std::uint32_t>(n)) >> 32);
+}
+
+void SetFixedClock(std::uint32_t seed) {
+    S().fixedClock = true;
+    S().clockCounter = seed;
+}
+
+void SetRealClock() { S().fixedClock = false; }
+bool ClockIsFixed() { return S().fixedClock; }
+
+// ---------------------------------------------------------------------------
+// Transcript and recording.
+
+void SetTrace(std::ostream* out) { TraceSlot() = out; }
+std::ostream* Trace() { return TraceSlot(); }
+
+void TraceLine(std::string_view line) {
+    if (std::ostream* out = TraceSlot()) {
+        *out << line << '\n';
+    }
+}
+
+void SetRecording(std::ostream* out) { RecordSlot() = out; }
+
+// ---------------------------------------------------------------------------
+// Back end.
+
+void SetBackend(std::unique_ptr<Backend> backend) { BackendSlot() = std::move(backend); }
+
+Backend& CurrentBackend() {
+    if (!BackendSlot()) {
+        // Nothing to show and nobody to answer: behave as an empty script.
+        BackendSlot() = MakeHeadlessBackend("");
+    }
+    return *BackendSlot();
+}
+
+void ResetPlatform() {
+    S() = FreshState();
+}
+
+}  // namespace bn
