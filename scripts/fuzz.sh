@@ -1,46 +1,69 @@
 #!/usr/bin/env bash
-# Builds the file-reader fuzz targets with clang's libFuzzer under the address
-# and undefined-behaviour sanitizers, starts each from a valid file of its kind
-# and runs it for a fixed number of inputs. Any finding fails the script.
-# Usage: scripts/fuzz.sh [runs-scale-percent]   (100 = the full counts below)
+# Builds the libFuzzer targets with clang and runs each for a fixed number of
+# runs under the address and undefined-behaviour sanitizers. Fails on a finding.
+#
+# The file-reader targets listed below start from a valid file of their kind
+# (each target writes one when BN_FUZZ_SEED_OUT is set) and have their own run
+# counts and longest inputs; any other target in fuzz/ runs BN_FUZZ_RUNS times
+# from an empty corpus. BN_FUZZ_SCALE (percent, default 100) scales every count.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BN_FUZZ_BUILD_DIR:-$root/build-fuzz}"
-scale="${1:-100}"
+runs_default="${BN_FUZZ_RUNS:-100000}"
+scale="${BN_FUZZ_SCALE:-100}"
 
 # target : runs : longest input (a little over the file's full size)
-targets=(
-    "save_record_fuzz:10000:36000"
-    "roster_record_fuzz:20000:20000"
-    "size_file_fuzz:100000:64"
-    "champions_record_fuzz:40000:600"
-    "result_history_fuzz:60000:8300"
-    "title_history_fuzz:100000:10500"
-    "high_score_fuzz:100000:400"
-)
-names=()
-for t in "${targets[@]}"; do names+=("${t%%:*}"); done
+declare -A known_runs known_len
+for entry in \
+    "save_record_fuzz:10000:36000" \
+    "roster_record_fuzz:20000:20000" \
+    "size_file_fuzz:100000:64" \
+    "champions_record_fuzz:40000:600" \
+    "result_history_fuzz:60000:8300" \
+    "title_history_fuzz:100000:10500" \
+    "high_score_fuzz:100000:400"; do
+    IFS=: read -r name runs maxlen <<<"$entry"
+    known_runs[$name]=$runs
+    known_len[$name]=$maxlen
+done
 
+shopt -s nullglob
+sources=("$root"/fuzz/*.cpp)
+if [ ${#sources[@]} -eq 0 ]; then
+    echo "no fuzz targets"
+    exit 0
+fi
+names=()
+for src in "${sources[@]}"; do names+=("$(basename "$src" .cpp)"); done
+
+"$root/scripts/deps.sh" clang libclang-rt-14-dev
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBN_FUZZ=ON -DBN_BENCH=OFF -DBN_WINDOW=OFF >/dev/null
-cmake --build "$build" --target "${names[@]}" -j2
+cmake --build "$build" --target "${names[@]}" -j2 >/dev/null
 
-corpus="$build/corpus"
-rm -rf "$corpus"
-for t in "${targets[@]}"; do
-    IFS=: read -r name runs maxlen <<<"$t"
-    runs=$(( runs * scale / 100 ))
-    mkdir -p "$corpus/$name"
-    # A valid file of the target's kind, cut to the longest input.
-    BN_FUZZ_SEED_OUT="$corpus/$name/full" "$build/$name"
-    head -c "$maxlen" "$corpus/$name/full" >"$corpus/$name/seed"
-    rm "$corpus/$name/full"
+rm -rf "$build/corpus"
+for name in "${names[@]}"; do
+    corpus="$build/corpus/$name"
+    mkdir -p "$corpus"
+    args=(-seed=1 -timeout=20 -rss_limit_mb=2048 -print_final_stats=1)
+    if [ -n "${known_runs[$name]:-}" ]; then
+        runs=$(( known_runs[$name] * scale / 100 ))
+        maxlen=${known_len[$name]}
+        BN_FUZZ_SEED_OUT="$corpus/full" "$build/$name"
+        head -c "$maxlen" "$corpus/full" >"$corpus/seed"
+        rm "$corpus/full"
+        args+=(-max_len="$maxlen")
+    else
+        runs=$(( runs_default * scale / 100 ))
+    fi
     echo "== $name: $runs runs"
     start=$(date +%s)
-    (cd "$build" && "./$name" -seed=1 -runs="$runs" -max_len="$maxlen" -timeout=20 -rss_limit_mb=2048 \
-        -print_final_stats=1 "$corpus/$name" 2>"$build/$name.log") || {
-        echo "FINDING in $name:"; tail -50 "$build/$name.log"; exit 1; }
-    grep -E 'stat::number_of_executed_units|stat::peak_rss_mb' "$build/$name.log" || true
+    (cd "$build" && "./$name" -runs="$runs" "${args[@]}" "$corpus" 2>"$build/$name.log") || {
+        echo "FINDING in $name:"
+        tail -n 60 "$build/$name.log"
+        exit 1
+    }
+    grep -E 'stat::number_of_executed_units' "$build/$name.log" || true
     echo "   $(( $(date +%s) - start )) s"
 done
 echo "fuzzing finished without findings"

@@ -1,0 +1,8 @@
+// What closes every event (and every abandoned booking) before the main screen.
+#pragma once
+
+namespace bn {
+
+void EndOfEventHousekeeping();
+
+}  // namespace bn
