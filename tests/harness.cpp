@@ -1,5 +1,8 @@
 #include "harness.h"
 
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -63,6 +66,23 @@ std::vector<std::string> Headless::Find(const std::string& piece) const {
         if (line.find(piece) != std::string::npos) found.push_back(line);
     }
     return found;
+}
+
+int RunGameProgram(const std::string& script, std::string* transcript, std::string* errors, std::uint32_t seed) {
+    {
+        std::ofstream out("test.script", std::ios::trunc);
+        out << script;
+    }
+    const std::string command = "BN4400_SCRIPT=test.script BN4400_TRACE=test.trace BN4400_SEED=" +
+                                std::to_string(seed) + " " + BN4400_EXE + " 2>test.err";
+    const int status = std::system(command.c_str());
+    auto slurp = [](const char* path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    if (transcript) *transcript = slurp("test.trace");
+    if (errors) *errors = slurp("test.err");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 std::vector<unsigned char> ReadBytes(const std::string& path) {

@@ -63,6 +63,12 @@ private:
     std::ostringstream trace_;
 };
 
+// Runs the game program itself in the current folder with the script, a fixed
+// seed and a transcript; returns its exit code. The transcript and what the
+// program wrote on stderr are handed back when asked for.
+int RunGameProgram(const std::string& script, std::string* transcript = nullptr, std::string* errors = nullptr,
+                   std::uint32_t seed = 1);
+
 // Reads a whole file as bytes (empty when missing).
 std::vector<unsigned char> ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes);

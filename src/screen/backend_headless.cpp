@@ -52,6 +52,7 @@ public:
         }
     }
 
+    void Present(const Framebuffer&) override {}
     void SetPointerVisible(bool) override {}
     void Delay(const Framebuffer&, int) override {}
     std::uint32_t RealMillis() override { return realMillis_ += 10; }

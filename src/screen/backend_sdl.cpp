@@ -126,8 +126,7 @@ public:
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Bruiser Nation 4400", text.c_str(), window_);
     }
 
-private:
-    void Present(const Framebuffer& fb) {
+    void Present(const Framebuffer& fb) override {
         std::uint32_t colours[16];
         for (int i = 0; i < 16; ++i) {
             const auto& p = fb.palette[static_cast<std::size_t>(i)];
@@ -150,6 +149,7 @@ private:
         SDL_RenderPresent(renderer_);
     }
 
+private:
     // Handles every event already waiting.
     void Pump(const Framebuffer& fb) {
         SDL_Event event;

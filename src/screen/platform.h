@@ -136,6 +136,8 @@ void SetRecording(std::ostream* out);
 class Backend {
 public:
     virtual ~Backend() = default;
+    // Shows fb now (the back ends also do it by themselves at every wait).
+    virtual void Present(const Framebuffer& fb) = 0;
     // Next pointer state (see PointerRead); shows fb before it blocks.
     virtual PointerState ReadPointer(const Framebuffer& fb) = 0;
     // Next character typed ('\r' Enter, '\b' Backspace); shows fb and blocks.

@@ -1,0 +1,50 @@
+// Showing one full frame in the window: the palette conversion, the texture
+// upload and the present. Needs a display (run it under Xvfb on a machine
+// without one); SDL_VIDEODRIVER=dummy measures the software path.
+#include <benchmark/benchmark.h>
+
+#include <iostream>
+
+#include "data/game_state.h"
+#include "screen/kit.h"
+#include "screen/window.h"
+
+namespace {
+
+std::unique_ptr<bn::Backend>& Window() {
+    static std::unique_ptr<bn::Backend> window = bn::MakeWindowBackend();
+    return window;
+}
+
+void BM_PresentFrame(benchmark::State& state) {
+    if (!Window()) {
+        state.SkipWithError("no display");
+        return;
+    }
+    bn::ResetPlatform();
+    bn::ClearWithBanner();
+    for (auto _ : state) Window()->Present(bn::Screen());
+}
+BENCHMARK(BM_PresentFrame)->Unit(benchmark::kMicrosecond);
+
+// A full redraw of a busy screen followed by its present: the cost of one
+// frame as a player sees it.
+void BM_RedrawAndPresent(benchmark::State& state) {
+    if (!Window()) {
+        state.SkipWithError("no display");
+        return;
+    }
+    bn::ResetPlatform();
+    bn::game = bn::GameState{};
+    for (int i = 1; i <= 22; ++i) bn::game.roster[static_cast<std::size_t>(i)].name = "WRESTLER " + std::to_string(i);
+    bn::game.rosterEnd = 23;
+    for (auto _ : state) {
+        bn::RosterGrid();
+        Window()->Present(bn::Screen());
+    }
+}
+BENCHMARK(BM_RedrawAndPresent)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
