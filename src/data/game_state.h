@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "data/text.h"
 
@@ -243,13 +244,37 @@ struct GameState {
     // The record buffer: the wrestler record last read from the roster file.
     WrestlerRecord record;
 
-    // The wrestler ranking list: up to 80 names with their scores.
-    std::array<Text<20>, 80> rankingNames{};
-    std::array<std::int16_t, 80> rankingScores{};
+    // The wrestler ranking list: every pool row in use and every roster row,
+    // with their year points. Room for all 79 + 22 rows, so that even a
+    // damaged save with both tables full ranks everybody.
+    std::array<Text<20>, kPoolRows + kRosterRows> rankingNames{};
+    std::array<std::int16_t, kPoolRows + kRosterRows> rankingScores{};
     std::int16_t rankingCount = 0;
 };
 
 // The process-wide game state.
 extern GameState game;
+
+// The four promotions in the order of the size and champions files: "ECW" 0,
+// "WWF" 1, "WCW" 2, "FED" 3; -1 for any other code ("NON").
+int PromotionIndex(std::string_view code);
+// The roster file of a promotion code, empty for an unknown code.
+std::string_view RosterFileNameFor(std::string_view code);
+
+// Start-up values: no promotion, no promoter, no cheat; seeds the generator.
+void ResetForStartUp();
+// Sets rosterFileName from promotionCode (unchanged for an unknown code).
+void SelectRosterFile();
+// The name of the month a calendar position lies in, with its trailing space
+// ("JANUARY " for 0.75 < month < 1.8, ...); `unchanged` when it lies in none.
+std::string MonthName(double month, std::string_view unchanged = {});
+// One step of the calendar at the start of every event.
+void AdvanceCalendar();
+// Adds an amount to money, held at the limits of a 32-bit number instead of
+// wrapping round.
+void AddToMoney(std::int64_t amount);
+// Sets up the promotion named by promotionCode at the given calendar position:
+// a new game for (1.0, 2000), a change of job for anything else.
+void StartPromotion(double month, int year);
 
 }  // namespace bn

@@ -1,5 +1,6 @@
 // The wrestler editor (every field of the record buffer on one screen of
-// boxes) and the wrestler profile that the hiring and contract screens show.
+// boxes), the reset-character dialog that follows a renaming, and the wrestler
+// profile that the hiring and contract screens show.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,15 @@ namespace bn {
 // Edits the record buffer game.record field by field until EXIT; the caller
 // writes the record.
 void EditWrestler();
+
+// Which table a row belongs to.
+enum class RosterTable { Roster, Pool };
+
+// The row's wrestler has been renamed in the roster file: the record buffer
+// holds his record with the new name. Renames him in the titles, then asks
+// whether his game statistics are reset to the record's or kept.
+void ResetCharacter(RosterTable table, int row);
+
 // The style screen: sets game.record.style from the box clicked.
 void PickStyle();
 // The talk, bumps and tap-out questions: set speaks, takesBumps and tapsOut.

@@ -1,0 +1,49 @@
+// File access for the fixed-record files in the current folder.
+//
+// A failure ends the program with the run-time I/O error (IoError): a missing
+// file gives 2, a read past the end of a file 100, a failed write 101, a refused
+// access 5. Content is never replaced in place: every write builds the whole new
+// file, writes it to a temporary file beside it, flushes it to the disk and
+// renames it over the old one, so that a crash leaves either the old file or
+// the new one, never a mixture.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bn {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Whether a directory search for this exact name in the current folder finds
+// an entry (of any kind).
+bool FileExists(std::string_view name);
+
+// The size of the file in bytes.
+std::int64_t FileSizeOf(std::string_view name);
+
+// The number of whole records of the given size in the file.
+std::int64_t CountRecords(std::string_view name, std::size_t recordSize);
+
+Bytes ReadWholeFile(std::string_view name);
+
+// Reads record `index` of a file of records of `size` bytes into out.
+void ReadRecordAt(std::string_view name, std::int64_t index, std::uint8_t* out, std::size_t size);
+
+// Replaces the whole file (creating it when missing).
+void ReplaceFile(std::string_view name, const Bytes& content);
+
+// Writes record `index` into an existing file: inside it, or just after its
+// last whole record (appending). A position further out is a read past the end.
+void WriteRecordAt(std::string_view name, std::int64_t index, const std::uint8_t* bytes, std::size_t size);
+
+// Creates or empties a file.
+void CreateEmptyFile(std::string_view name);
+
+// The name of the temporary file that a replacement of `name` goes through.
+std::string TemporaryNameFor(std::string_view name);
+
+}  // namespace bn

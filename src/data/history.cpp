@@ -1,0 +1,151 @@
+#include "data/history.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "data/files.h"
+
+namespace bn {
+
+namespace {
+
+constexpr char kWorkingLetter = 'E';
+constexpr int kTitles = 4;
+
+std::string FileFor(char letter, std::string_view extension) {
+    if (letter >= 'A' && letter <= 'D') return std::string("GAME") + letter + std::string(extension);
+    if (letter == kWorkingLetter) return "TEMPO" + std::string(extension);
+    return {};
+}
+
+char SlotLetter(int slot) { return static_cast<char>('A' + slot - 1); }
+
+void AppendBlankYear(Bytes& content, int calendarYear) {
+    const ResultBytes blank = EncodeResultRecord(BlankResultRecord(calendarYear));
+    for (int i = 0; i < kEventsPerYear; ++i) content.insert(content.end(), blank.begin(), blank.end());
+}
+
+// The content of a result history that was reset with year index 1 and then
+// received every whole record of `source` at the same index.
+Bytes ResultCopyOf(const Bytes& source) {
+    Bytes copy;
+    AppendBlankYear(copy, 2001);
+    const std::size_t whole = source.size() / kResultRecordSize * kResultRecordSize;
+    if (copy.size() < whole) copy.resize(whole);
+    if (whole > 0) std::memcpy(copy.data(), source.data(), whole);
+    return copy;
+}
+
+// Copies the four title records of one title-history file into another, at
+// the same places; records of the target beyond the fourth stay.
+void CopyTitleRecords(const std::string& from, const std::string& to) {
+    Bytes records(kTitles * kTitleRecordSize);
+    for (int t = 0; t < kTitles; ++t) {
+        ReadRecordAt(from, t, records.data() + t * kTitleRecordSize, kTitleRecordSize);
+    }
+    Bytes target = ReadWholeFile(to);
+    if (target.size() < records.size()) target.resize(records.size());
+    std::memcpy(target.data(), records.data(), records.size());
+    ReplaceFile(to, target);
+}
+
+}  // namespace
+
+std::string ResultHistoryFile(char letter) { return FileFor(letter, ".HIS"); }
+std::string TitleHistoryFile(char letter) { return FileFor(letter, ".BHI"); }
+
+std::int64_t ResultRecordIndex(double date, int yearIndex) {
+    // The month whose range holds the date, and the quarter within it.
+    const double valid = ValidMonth(date);
+    const auto m = static_cast<std::int64_t>(std::floor(valid));
+    const auto q = static_cast<std::int64_t>((valid - static_cast<double>(m)) * 4.0);
+    return std::int64_t{kEventsPerYear} * yearIndex + 4 * (m - 1) + q;
+}
+
+ResultRecord BlankResultRecord(int calendarYear) {
+    ResultRecord r;
+    r.year = static_cast<std::int16_t>(calendarYear);
+    r.texts[0] = "UNKNOWN";
+    return r;
+}
+
+void ResetResultHistory(char letter, int yearIndex) {
+    const std::string file = ResultHistoryFile(letter);
+    if (file.empty()) return;
+    Bytes content;
+    AppendBlankYear(content, yearIndex + 2000);
+    ReplaceFile(file, content);
+}
+
+void AppendResultYear(char letter, int yearIndex) {
+    const std::string file = ResultHistoryFile(letter);
+    if (file.empty()) return;
+    Bytes content = ReadWholeFile(file);
+    // The new year starts after the last whole record.
+    content.resize(content.size() / kResultRecordSize * kResultRecordSize);
+    AppendBlankYear(content, yearIndex + 2000);
+    ReplaceFile(file, content);
+}
+
+void WriteEventResult(double date, int yearIndex, int rateWhole, int rateTenths, std::string_view ratingWord,
+                      std::string_view eventName, const std::array<std::string, 6>& resultLines) {
+    ResultRecord r;
+    r.year = static_cast<std::int16_t>(yearIndex + 2000);
+    r.rateWhole = static_cast<std::int16_t>(rateWhole);
+    r.rateTenths = static_cast<std::int16_t>(rateTenths);
+    r.texts[0] = ratingWord;
+    r.texts[1] = eventName;
+    for (int i = 0; i < 6; ++i) r.texts[2 + i] = resultLines[i];
+    const ResultBytes bytes = EncodeResultRecord(r);
+    WriteRecordAt(ResultHistoryFile(kWorkingLetter), ResultRecordIndex(date, yearIndex), bytes.data(),
+                  bytes.size());
+}
+
+ResultRecord ReadResultRecord(std::int64_t index) {
+    ResultBytes bytes{};
+    ReadRecordAt(ResultHistoryFile(kWorkingLetter), index, bytes.data(), bytes.size());
+    return DecodeResultRecord(bytes);
+}
+
+void ResetTitleHistory(char letter) {
+    const std::string file = TitleHistoryFile(letter);
+    if (file.empty()) return;
+    TitleRecord fresh;
+    for (Text<255>& e : fresh.entries) e = "RECORDS NOT AVAILABLE";
+    const TitleBytes bytes = EncodeTitleRecord(fresh);
+    Bytes content;
+    for (int t = 0; t < kTitles; ++t) content.insert(content.end(), bytes.begin(), bytes.end());
+    ReplaceFile(file, content);
+}
+
+void PushFormerChampion(std::string_view holder, int title) {
+    if (holder == "VACANT" || title < 0 || title >= kTitles) return;
+    TitleRecord r = ReadTitleRecord(title);
+    for (int i = 9; i > 0; --i) r.entries[i] = r.entries[i - 1];
+    r.entries[0] = holder;
+    const TitleBytes bytes = EncodeTitleRecord(r);
+    WriteRecordAt(TitleHistoryFile(kWorkingLetter), title, bytes.data(), bytes.size());
+}
+
+TitleRecord ReadTitleRecord(int title) {
+    TitleBytes bytes{};
+    ReadRecordAt(TitleHistoryFile(kWorkingLetter), title, bytes.data(), bytes.size());
+    return DecodeTitleRecord(bytes);
+}
+
+void SaveHistories(int slot) {
+    if (slot < 1 || slot > 4) return;
+    const char letter = SlotLetter(slot);
+    ReplaceFile(ResultHistoryFile(letter), ResultCopyOf(ReadWholeFile(ResultHistoryFile(kWorkingLetter))));
+    CopyTitleRecords(TitleHistoryFile(kWorkingLetter), TitleHistoryFile(letter));
+}
+
+void LoadHistories(int slot) {
+    if (slot < 1 || slot > 4) return;
+    const char letter = SlotLetter(slot);
+    ReplaceFile(ResultHistoryFile(kWorkingLetter), ResultCopyOf(ReadWholeFile(ResultHistoryFile(letter))));
+    CopyTitleRecords(TitleHistoryFile(letter), TitleHistoryFile(kWorkingLetter));
+}
+
+}  // namespace bn

@@ -1,0 +1,130 @@
+// Save slots: the slot list, saving and loading a game with its histories.
+#include "data_test_util.h"
+
+namespace bn {
+namespace {
+
+using test::Headless;
+using test::ReadBytes;
+using test::Slice;
+using test::TempDir;
+
+constexpr const char* kClickSlot2 = "click 400 100\n";
+
+// A FED game some way into its second year, with results and title changes.
+void PlayedGame() {
+    test::NewGame("FED");
+    game.month = 3.25;
+    game.yearIndex = 1;
+    AppendResultYear('E', 1);
+    WriteEventResult(3.0, 1, 2, 4, "GOOD", "DEMOLISHER 2001", {"A WINS", "B WINS", "", "", "", ""});
+    PushFormerChampion("TEST DUMMY 9", kPrimaryHistory);
+    game.money = -1234;
+    game.points = 321;
+    game.roster[1] = game.pool[4];
+    game.roster[1].contractMonths = 30;
+    game.rosterEnd = 2;
+    game.primaryChampion = "TEST DUMMY 4";
+    game.bestPpv = {"DEMOLISHER 2001", 2.5, "MARCH 2001"};
+}
+
+TEST(SaveAndLoad, RoundTripGivesBackTheStateAndTheWorkingHistories) {
+    TempDir dir;
+    Headless h(kClickSlot2);
+    test::MakeDataFiles();
+    PlayedGame();
+    const SaveBytes saved = EncodeSaveRecord(game);
+    const auto his = ReadBytes("TEMPO.HIS");
+    const auto bhi = ReadBytes("TEMPO.BHI");
+    const auto slotsBefore = ReadBytes("BN4400.SAV");
+
+    ASSERT_FALSE(h.Run(SaveGame).halted);
+    const auto slots = ReadBytes("BN4400.SAV");
+    ASSERT_EQ(slots.size(), 4u * 8903u);
+    EXPECT_EQ(Slice(slots, 8903, 8903), test::Piece(saved.begin(), saved.end()));
+    EXPECT_EQ(Slice(slots, 0, 8903), Slice(slotsBefore, 0, 8903));
+    EXPECT_EQ(Slice(slots, 2 * 8903, 2 * 8903), Slice(slotsBefore, 2 * 8903, 2 * 8903));
+    EXPECT_EQ(ReadBytes("GAMEB.HIS"), his);
+    EXPECT_EQ(ReadBytes("GAMEB.BHI"), bhi);
+
+    // Another game replaces everything; loading slot 2 brings the saved one back.
+    test::NewGame("WWF");
+    game.currentVenue = 7;
+    const auto rosterFile = ReadBytes("BN440E.DAT");
+    h.SetScript(kClickSlot2);
+    ASSERT_FALSE(h.Run(LoadGame).halted);
+    EXPECT_EQ(EncodeSaveRecord(game), saved);
+    EXPECT_EQ(game.calendarYear, 2001);
+    EXPECT_EQ(game.rosterFileName, "BN440E.DAT");
+    EXPECT_EQ(game.currentVenue, 7);  // not part of a save
+    EXPECT_EQ(game.month, 3.25);
+    EXPECT_EQ(game.bestPpv.value, 2.5);
+    EXPECT_EQ(ReadBytes("TEMPO.HIS"), his);
+    EXPECT_EQ(ReadBytes("TEMPO.BHI"), bhi);
+    EXPECT_EQ(ReadBytes("BN440E.DAT"), rosterFile);
+    EXPECT_TRUE(h.Has("DrawText 320 55 12/4 CC \"LOAD GAME\""));
+}
+
+TEST(SaveAndLoad, LongTvShowNamesComeBackCutToFifteen) {
+    TempDir dir;
+    Headless h;
+    test::MakeDataFiles();
+    test::NewGame("WCW");
+    game.tvShow1 = "ABCDEFGHIJKLMNOPQRST";
+    game.tvShow2 = "SHORT";
+    SaveSlot(0);
+    game.tvShow1 = "OTHER";
+    LoadSlot(0);
+    EXPECT_EQ(game.tvShow1, "ABCDEFGHIJKLMNO");
+    EXPECT_EQ(game.tvShow2, "SHORT");
+}
+
+TEST(SlotList, ShowsEachSlotsInitialsMonthAndYear) {
+    TempDir dir;
+    Headless h("click 577 420\n");
+    test::MakeDataFiles();
+    PlayedGame();
+    SaveSlot(2);
+    game.messageLine = "LOAD GAME";
+    const SaveBytes before = EncodeSaveRecord(game);
+    ASSERT_FALSE(h.Run(SlotList).halted);
+    EXPECT_EQ(game.menuChoice, 'E');
+    EXPECT_EQ(SlotNumber(), 4);
+    EXPECT_EQ(EncodeSaveRecord(game), before);
+    for (const char* line : {
+             "DrawText 320 55 12/4 CC \"LOAD GAME\"",
+             "DrawText 50 95 9/1 LT \"SLOT 1\"", "DrawText 360 95 9/1 LT \"SLOT 2\"",
+             "DrawText 50 245 9/1 LT \"SLOT 3\"", "DrawText 360 245 9/1 LT \"SLOT 4\"",
+             "rect 340 230 610 270 12",
+             // Slot 3 holds the fantasy promotion under its initials.
+             "DrawSmallText 40 290 12/4 LT \"PROMOTION :\"", "DrawSmallText 150 290 9/1 LT \"TCW\"",
+             "DrawSmallText 40 310 12/4 LT \"MONTH     :\"", "DrawSmallText 150 310 9/1 LT \"MARCH \"",
+             "DrawSmallText 40 330 12/4 LT \"YEAR      :\"", "DrawSmallText 150 330 9/1 LT \"2001\"",
+             // Empty slots show "-".
+             "DrawSmallText 460 140 9/1 LT \"NON\"", "DrawSmallText 460 160 9/1 LT \"-\"",
+             "DrawSmallText 460 180 9/1 LT \"-\"",
+             "DrawText 577 422 9/1 CC \"BACK\"", "wait pointer"}) {
+        EXPECT_TRUE(h.Has(line)) << line;
+    }
+}
+
+TEST(SlotList, SlotBoxesGiveTheirLettersAndAShortFileStops) {
+    TempDir dir;
+    Headless h("click 100 100\nclick 400 250\n");
+    test::MakeDataFiles();
+    h.Run(SlotList);
+    EXPECT_EQ(SlotNumber(), 0);
+    h.Run(SlotList);
+    EXPECT_EQ(SlotNumber(), 3);
+
+    auto file = ReadBytes("BN4400.SAV");
+    file.resize(3 * 8903);
+    test::WriteBytes("BN4400.SAV", file);
+    h.SetScript("click 100 100\n");
+    const auto r = h.Run(SlotList);
+    EXPECT_TRUE(r.halted);
+    EXPECT_EQ(r.exitCode, 100);
+}
+
+}  // namespace
+}  // namespace bn
