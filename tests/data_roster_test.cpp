@@ -143,6 +143,7 @@ TEST_F(FileOptions, AddThenDeleteMoveTheCountAndTheLastRecord) {
     game.record = WrestlerRecord{};
     game.record.managerCategory = 'T';  // kept by the defaults
     game.record.managerInterferes = 1;
+    h_.SetScript(kClickButton);  // EXIT from the editor
     h_.Run(AddWrestler);
     EXPECT_EQ(ReadBytes("BN4400.SIZ"), (std::vector<unsigned char>{22, 0, 23, 0, 22, 0, 22, 0}));
     ExpectedBytes added(246);
@@ -189,7 +190,7 @@ TEST_F(FileOptions, ModifyWritesThePickedRecordBack) {
     file[6 * 246 + 244] = 0;
     test::WriteBytes("BN440F.DAT", file);
     // A record beyond the regular ones is not accepted; record 5 is.
-    h_.SetScript(ClickLine(30) + ClickLine(5));
+    h_.SetScript(ClickLine(30) + ClickLine(5) + kClickButton);  // EXIT from the editor
     EXPECT_FALSE(h_.Run(ModifyWrestler).halted);
     EXPECT_TRUE(h_.Has("DrawText 30 422 9/1 LC \"SELECT WRESTLER\""));
     EXPECT_TRUE(h_.Has("DrawText 577 422 9/1 CC \"BACK\""));
@@ -260,6 +261,7 @@ TEST_F(FileOptions, TagTeamNameFromTeamStableOrNicknames) {
 }
 
 TEST_F(FileOptions, ReconcileAddsANewWrestlerToThePool) {
+    h_.SetScript(kClickButton);  // EXIT from the editor
     h_.Run(AddWrestler);
     h_.SetScript(kClickButton);
     EXPECT_FALSE(h_.Run(ReconcileRoster).halted);
@@ -281,6 +283,7 @@ TEST_F(FileOptions, ReconcileAddsANewWrestlerToThePool) {
 }
 
 TEST_F(FileOptions, ReconcileRemovesADeletedChampionFromTheRoster) {
+    h_.SetScript(kClickButton);  // EXIT from the editor
     h_.Run(AddWrestler);
     h_.SetScript(kClickButton);
     h_.Run(ReconcileRoster);
@@ -313,6 +316,7 @@ TEST_F(FileOptions, ReconcileRemovesADeletedChampionFromTheRoster) {
 }
 
 TEST_F(FileOptions, ReconcileRemovesADeletedPoolWrestlerOnce) {
+    h_.SetScript(kClickButton);  // EXIT from the editor
     h_.Run(AddWrestler);
     h_.SetScript(std::string(kClickButton) + kClickYes + kClickButton);
     h_.Run(ReconcileRoster);

@@ -1,0 +1,146 @@
+// The roster screen, the contract screen of a wrestler and his release.
+#include <algorithm>
+#include <string>
+
+#include "data/game_state.h"
+#include "data/roster.h"
+#include "roster/contracts.h"
+#include "roster/push.h"
+#include "roster/vacate_titles.h"
+#include "screen/kit.h"
+#include "setup/wrestler_editor.h"
+
+namespace bn {
+
+namespace {
+
+constexpr Box kHeadingBand{20, 35, 620, 71};
+
+void CaptionBox(const Box& b, int x, std::string_view caption) {
+    SetTextJustify(HJustify::Centre, VJustify::Centre);
+    DrawButtonFrame(b.x1, b.y1, b.x2, b.y2);
+    DrawText(x, 422, kLightBlue, kBlue, caption);
+}
+
+// What the rest of a contract costs; never a credit, whatever the row holds.
+std::int64_t RestOfContract(std::int32_t wage, int contractMonths) {
+    return std::max<std::int64_t>(0, static_cast<std::int64_t>(wage) * contractMonths);
+}
+
+}  // namespace
+
+void RosterScreen() {
+    RosterGrid();
+    SetTextJustify(HJustify::Left, VJustify::Centre);
+    DrawText(30, 422, kLightRed, kRed, "MONEY : ");
+    DrawText(170, 422, kYellow, kGreen, "$" + std::to_string(game.money));
+    CaptionBox(kButtonBox, 577, "BACK");
+}
+
+void ViewRoster() {
+    for (;;) {
+        RosterScreen();
+        int r = 0;
+        do {
+            r = PickFromRosterGrid();
+        } while (r != 24 && (r < 1 || r >= game.rosterEnd));
+        if (r == 24) break;
+        ContractProfile(r);
+        if (game.menuChoice == 'Y') RenewContract(r);
+    }
+    SetTextJustify(HJustify::Left, VJustify::Top);
+}
+
+void ContractProfile(int r) {
+    game.menuChoice = 'N';
+    if (r < 1 || r > kRosterRows || r >= game.rosterEnd) return;
+    RosterEntry& row = game.roster[static_cast<std::size_t>(r)];
+    ReadRecord(row.recordNumber);
+    const Box yes{426, 400, 520, 440};
+    for (;;) {
+        const ProfileSubject subject = ProfileOf(row, kRosterForm);
+        ShowProfile(true, ProfileHeading(row), subject);
+        ContractAttitudeLine(r, subject.name);
+        const bool resign = row.morale > 40 && row.contractMonths <= 12;
+        int choice = 0;
+        if (resign) {
+            CaptionBox(yes, 473, "YES");
+            CaptionBox(kButtonBox, 577, "NO");
+            choice = WaitForBox({yes, kButtonBox, kHeadingBand});
+        } else {
+            CaptionBox(kButtonBox, 577, "BACK");
+            choice = WaitForBox({kHeadingBand, kButtonBox}) == 0 ? 2 : 1;
+        }
+        if (choice == 2) {
+            PushScreen(r);
+            continue;
+        }
+        game.menuChoice = choice == 0 ? 'Y' : 'N';
+        break;
+    }
+    SetTextJustify(HJustify::Left, VJustify::Top);
+}
+
+void ReleaseWrestler() {
+    RosterGrid();
+    CaptionBox(kButtonBox, 577, "BACK");
+    SetTextJustify(HJustify::Left, VJustify::Centre);
+    DrawText(40, 422, kLightBlue, kBlue, "RELEASE WHO?");
+    int r = 0;
+    do {
+        r = PickFromRosterGrid();
+    } while (r != 24 && (r < 1 || r >= game.rosterEnd));
+    SetTextJustify(HJustify::Left, VJustify::Top);
+    if (r == 24) return;
+
+    ClearWithBanner();
+    RosterEntry& row = game.roster[static_cast<std::size_t>(r)];
+    ReadRecord(row.recordNumber);
+    const std::int64_t cost = RestOfContract(game.record.wage, row.contractMonths);
+    const bool injured = !game.injuredName.Empty() && row.name == game.injuredName;
+    if (row.morale <= 40) {
+        DrawText(320, 225, kLightRed, kRed, "HE WILL LEAVE FOR FREE. GO AHEAD?");
+    } else if (injured) {
+        DrawSmallText(320, 200, kLightRed, kRed, "HIS INJURY MEANS WE CAN FIRE HIM FOR FREE.");
+        DrawText(320, 225, kLightRed, kRed, "GO AHEAD?");
+    } else {
+        DrawText(320, 225, kLightRed, kRed, "THIS WILL COST $" + std::to_string(cost) + ". GO AHEAD?");
+    }
+    const Box yes{216, 250, 310, 290};
+    const Box no{330, 250, 424, 290};
+    DrawButtonFrame(yes.x1, yes.y1, yes.x2, yes.y2);
+    DrawText(263, 272, kLightBlue, kBlue, "YES");
+    DrawButtonFrame(no.x1, no.y1, no.x2, no.y2);
+    DrawText(377, 272, kLightBlue, kBlue, "NO");
+    const bool goAhead = WaitForBox({yes, no}) == 0;
+    SetTextJustify(HJustify::Left, VJustify::Top);
+    if (!goAhead) return;
+    // Every wrestler on file has one row, so the pool always has room for a
+    // roster wrestler; a damaged game whose pool is full keeps him instead.
+    if (game.poolLast >= kPoolRows - 1) return;
+
+    if (row.morale > 40 && injured) {
+        row.morale = static_cast<std::int16_t>(std::max(row.morale - 20, 0));
+    } else if (row.morale > 40) {
+        AddToMoney(-cost);
+    }
+    // Champions who are let go take it badly: the penalties may leave his
+    // interest in coming back below zero.
+    const VacatedTitles v = VacateTitlesOf(row.name.View());
+    int morale = row.morale;
+    if (v.primary) morale -= 50;
+    if (v.secondary) morale -= 40;
+    if (v.tertiary) morale -= 20;
+    if (v.tagTeam) morale -= 40;
+    row.morale = static_cast<std::int16_t>(morale);
+
+    game.poolLast = static_cast<std::int16_t>(game.poolLast + 1);
+    game.pool[static_cast<std::size_t>(game.poolLast)] = row;
+    const int last = game.rosterEnd - 1;
+    row = game.roster[static_cast<std::size_t>(last)];
+    ClearRow(game.roster[static_cast<std::size_t>(last)]);
+    game.rosterEnd = static_cast<std::int16_t>(game.rosterEnd - 1);
+    SortRoster();
+}
+
+}  // namespace bn

@@ -1,0 +1,134 @@
+#include "roster/hiring.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "data/game_state.h"
+#include "data/roster.h"
+#include "roster/contracts.h"
+#include "roster/vacate_titles.h"
+#include "screen/kit.h"
+#include "setup/wrestler_editor.h"
+
+namespace bn {
+
+namespace {
+
+// A newcomer's contract: 24 to 36 months.
+std::int16_t NewContractMonths() { return static_cast<std::int16_t>(Random(13) + 24); }
+
+void BackBox() {
+    SetTextJustify(HJustify::Centre, VJustify::Centre);
+    DrawButtonFrame(kButtonBox.x1, kButtonBox.y1, kButtonBox.x2, kButtonBox.y2);
+    DrawText(577, 422, kLightBlue, kBlue, "BACK");
+}
+
+}  // namespace
+
+void BoardHiringBan() {
+    ClearWithBanner();
+    DrawText(320, 60, kLightRed, kRed, "MESSAGE FROM THE BOARD");
+    SetTextJustify(HJustify::Left, VJustify::Top);
+    DrawSmallText(40, 100, kLightBlue, kBlue, "DUE TO OUR FINANCIAL PROBLEMS, WE HAVE BEEN FORCED TO BAN YOU FROM");
+    DrawSmallText(40, 120, kLightBlue, kBlue, "HIRING ANY MORE WRESTLERS. THIS BAN WILL BE LIFTED IF AND WHEN YOU");
+    DrawSmallText(40, 140, kLightBlue, kBlue, "SOLVE OUR CASH FLOW CRISES.");
+    WaitForNext("NEXT");
+}
+
+void HireWrestler() {
+    if (game.money <= 0) {
+        BoardHiringBan();
+        return;
+    }
+    SortPool();
+    ListPool();
+    BackBox();
+    SetTextJustify(HJustify::Left, VJustify::Centre);
+    DrawText(30, 422, kLightBlue, kBlue, "SELECT WRESTLER");
+    int p = 0;
+    do {
+        p = PickFromPoolList();
+    } while (p != 100 && (p < 0 || p > game.poolLast));
+    SetTextJustify(HJustify::Left, VJustify::Top);
+    if (p == 100) return;
+    OfferContract(p);
+    if (game.menuChoice == 'Y') PlaceNewWrestler(p);
+}
+
+void OfferContract(int p) {
+    game.menuChoice = 'N';
+    if (p < 0 || p > game.poolLast || p >= kPoolRows) return;
+    const RosterEntry& row = game.pool[static_cast<std::size_t>(p)];
+    ReadRecord(row.recordNumber);
+    ShowProfile(false, ProfileHeading(row), ProfileOf(row, kHireForm));
+    SetTextJustify(HJustify::Left, VJustify::Centre);
+    DrawText(40, 422, kLightBlue, kBlue, row.morale > 30 ? "SIGN THIS WRESTLER?" : "WANTS $500,000 TO SIGN!");
+    const Box yes{426, 400, 520, 440};
+    const Box no = kButtonBox;
+    SetTextJustify(HJustify::Centre, VJustify::Centre);
+    DrawButtonFrame(yes.x1, yes.y1, yes.x2, yes.y2);
+    DrawText(473, 422, kLightBlue, kBlue, "YES");
+    DrawButtonFrame(no.x1, no.y1, no.x2, no.y2);
+    DrawText(577, 422, kLightBlue, kBlue, "NO");
+    game.menuChoice = WaitForBox({yes, no}) == 0 ? 'Y' : 'N';
+    SetTextJustify(HJustify::Left, VJustify::Top);
+}
+
+void PlaceNewWrestler(int p) {
+    if (p < 0 || p > game.poolLast || p >= kPoolRows) return;
+    if (game.rosterEnd > kRosterRows) {
+        // A full roster: the newcomer takes somebody's place, or nobody signs.
+        RosterGrid();
+        BackBox();
+        SetTextJustify(HJustify::Left, VJustify::Centre);
+        DrawText(40, 424, kLightBlue, kBlue, "WHO DO YOU WANT TO REPLACE?");
+        int r = 0;
+        do {
+            r = PickFromRosterGrid();
+        } while (r != 24 && (r < 1 || r > kRosterRows));
+        SetTextJustify(HJustify::Left, VJustify::Top);
+        if (r == 24) return;
+        ReplaceWrestler(r, p);
+        SortRoster();
+        return;
+    }
+
+    const RosterEntry& from = game.pool[static_cast<std::size_t>(p)];
+    RosterEntry& row = game.roster[static_cast<std::size_t>(game.rosterEnd)];
+    row = from;
+    row.morale = static_cast<std::int16_t>(std::min(from.morale + 20, 100));
+    if (from.yearPoints == -100) row.yearPoints = 0;
+    row.contractMonths = NewContractMonths();
+    // His interest was 30 or less: he signs only for the fee.
+    if (row.morale <= 50) AddToMoney(-kSigningFee);
+
+    game.pool[static_cast<std::size_t>(p)] = game.pool[static_cast<std::size_t>(game.poolLast)];
+    ClearRow(game.pool[static_cast<std::size_t>(game.poolLast)]);
+    game.rosterEnd = static_cast<std::int16_t>(game.rosterEnd + 1);
+    game.poolLast = static_cast<std::int16_t>(game.poolLast - 1);
+    SortPool();
+}
+
+void ReplaceWrestler(int r, int p) {
+    if (r < 1 || r > kRosterRows || r >= game.rosterEnd || p < 0 || p > game.poolLast || p >= kPoolRows) return;
+    RosterEntry& leaving = game.roster[static_cast<std::size_t>(r)];
+    RosterEntry& joining = game.pool[static_cast<std::size_t>(p)];
+    if (joining.morale <= 30) AddToMoney(-kSigningFee);
+
+    // A happy wrestler is paid the rest of his contract; an unhappy one goes for nothing.
+    ReadRecord(leaving.recordNumber);
+    if (leaving.morale > 40) {
+        AddToMoney(-std::max<std::int64_t>(0, static_cast<std::int64_t>(game.record.wage) * leaving.contractMonths));
+    }
+    VacateTitlesOf(leaving.name.View());
+
+    std::swap(leaving, joining);
+    RosterEntry& signed_ = game.roster[static_cast<std::size_t>(r)];
+    RosterEntry& replaced = game.pool[static_cast<std::size_t>(p)];
+    replaced.morale = static_cast<std::int16_t>(std::max(replaced.morale - 30, 0));
+    signed_.morale = static_cast<std::int16_t>(std::min(signed_.morale + 20, 100));
+    signed_.contractMonths = NewContractMonths();
+    game.menuChoice = 'Y';
+}
+
+}  // namespace bn

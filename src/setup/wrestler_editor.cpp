@@ -1,0 +1,493 @@
+// The wrestler editor and the wrestler profile.
+#include "setup/wrestler_editor.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "roster/contracts.h"
+#include "screen/kit.h"
+
+namespace bn {
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Shared pieces of the editor's question screens.
+
+constexpr Box kYesBox{216, 250, 310, 290};
+constexpr Box kNoBox{330, 250, 424, 290};
+constexpr Box kLowYesBox{216, 380, 310, 420};
+constexpr Box kLowNoBox{330, 380, 424, 420};
+
+void Frame(const Box& b) { DrawButtonFrame(b.x1, b.y1, b.x2, b.y2); }
+
+// A YES and a NO box with their captions (9/1, centred) at height y; true for YES.
+bool YesOrNo(const Box& yes, const Box& no, int y) {
+    SetTextJustify(HJustify::Centre, VJustify::Centre);
+    Frame(yes);
+    DrawText(263, y, kLightBlue, kBlue, "YES");
+    Frame(no);
+    DrawText(377, y, kLightBlue, kBlue, "NO");
+    return WaitForBox({yes, no}) == 0;
+}
+
+// A question drawn centred in 12/4 and answered by YES or NO.
+bool Question(std::string_view question, int y, const Box& yes, const Box& no, int captionY) {
+    SetTextJustify(HJustify::Centre, VJustify::Centre);
+    DrawText(320, y, kLightRed, kRed, question);
+    return YesOrNo(yes, no, captionY);
+}
+
+// Three wide boxes across the screen between y1 and y2 with small captions at
+// x 120, 320 and 520; returns the box clicked, 0..2.
+int ThreeChoices(int y1, int y2, int captionY, std::string_view a, std::string_view b, std::string_view c) {
+    SetTextJustify(HJustify::Centre, VJustify::Centre);
+    const Box boxes[3] = {{30, y1, 210, y2}, {230, y1, 410, y2}, {430, y1, 610, y2}};
+    const std::string_view captions[3] = {a, b, c};
+    for (int i = 0; i < 3; ++i) {
+        Frame(boxes[i]);
+        DrawSmallText(120 + 200 * i, captionY, kLightBlue, kBlue, captions[i]);
+    }
+    return WaitForBox(boxes, 3);
+}
+
+// A typed text, asked again while it is empty or a single space and, where
+// "X" stands for none, while it is a lower-case "x".
+std::string AskEntry(std::string_view prompt, int y, int row, int maxLength, bool xForNone) {
+    for (;;) {
+        std::string answer = AskText(prompt, y, row, maxLength);
+        if (!(answer.empty() || answer == " " || (xForNone && answer == "x"))) return answer;
+        ConsoleWindow(7, row, 50, row + 1);
+        ConsoleClear();
+    }
+}
+
+// The first and second prompt places of the typed entries.
+constexpr int kFirstPromptY = 60, kFirstRow = 6;
+constexpr int kSecondPromptY = 107, kSecondRow = 9;
+
+constexpr std::int32_t kMaxWage = 250000;
+
+// ---------------------------------------------------------------------------
+// The editor screen.
+
+struct Field {
+    char letter;
+    Box box;
+};
+
+constexpr Field kFields[] = {
+    {'A', {30, 50, 610, 80}},
+    {'B', {30, 90, 110, 150}},   {'C', {130, 90, 210, 150}},  {'D', {230, 90, 310, 150}},
+    {'E', {330, 90, 410, 150}},  {'F', {430, 90, 510, 150}},  {'G', {530, 90, 610, 150}},
+    {'H', {30, 160, 610, 190}},  {'I', {30, 200, 610, 230}},  {'J', {30, 240, 610, 270}},
+    {'K', {30, 280, 110, 340}},  {'L', {130, 280, 210, 340}}, {'M', {230, 280, 310, 340}},
+    {'N', {330, 280, 410, 340}}, {'O', {430, 280, 510, 340}}, {'P', {530, 280, 610, 340}},
+    {'Q', {30, 350, 310, 380}},  {'R', {330, 350, 610, 380}},
+    {'S', {30, 390, 310, 420}},  {'T', {330, 390, 510, 420}},
+    {'V', {30, 430, 310, 460}},  {'W', {330, 430, 510, 460}},
+    {'X', {530, 400, 624, 440}},
+};
+constexpr int kFieldCount = static_cast<int>(std::size(kFields));
+
+std::string NoneIfX(std::string_view text, std::string_view none) {
+    return text == "X" ? std::string(none) : std::string(text);
+}
+
+// A box of the two rows of six: a label above the line, the value below it.
+void NumberBox(const Box& b, int lineY, int labelY, int valueY, std::string_view label, const std::string& value) {
+    SetColour(kLightBlue);
+    Line(b.x1 + 4, lineY, b.x2 - 4, lineY);
+    SetTextJustify(HJustify::Centre, VJustify::Centre);
+    const int x = (b.x1 + b.x2) / 2;
+    DrawSmallText(x, labelY, kLightBlue, kBlue, label);
+    DrawSmallText(x, valueY, kLightRed, kRed, value);
+}
+
+// A long box: a label and its value, left-aligned.
+void LongBox(int labelX, int valueX, int y, std::string_view label, std::string_view value) {
+    SetTextJustify(HJustify::Left, VJustify::Centre);
+    DrawSmallText(labelX, y, kLightBlue, kBlue, label);
+    DrawSmallText(valueX, y, kLightRed, kRed, value);
+}
+
+std::string HabitsText(const WrestlerRecord& r) {
+    std::string text = r.speaks ? "SPEAKS," : "SILENT,";
+    text += r.takesBumps ? "BUMPS & " : "NO BUMPS & ";
+    text += r.tapsOut ? "TAPS OUT" : "NO TAP OUTS";
+    return text;
+}
+
+void DrawEditor() {
+    const WrestlerRecord& r = game.record;
+    ClearWithBanner();
+    for (const Field& f : kFields) Frame(f.box);
+
+    SetTextJustify(HJustify::Centre, VJustify::Centre);
+    DrawSmallText(320, 66, kLightRed, kRed, r.name);
+
+    static constexpr std::string_view kSkillLabels[6] = {"BRAWL", "SKILL", "SPEED", "DRAW", "SINGLES", "TAG"};
+    const int skills[6] = {r.brawling, r.technical, r.speed, r.drawingPower, r.singlesRating, r.tagRating};
+    for (int i = 0; i < 6; ++i) {
+        NumberBox(kFields[1 + i].box, 120, 108, 135, kSkillLabels[i], std::to_string(skills[i]));
+    }
+
+    LongBox(40, 210, 173, "PRIMARY FINISHER :", r.primaryFinisher);
+    LongBox(40, 210, 213, "SECONDARY FINISHER :", r.secondaryFinisher);
+    LongBox(40, 210, 253, "TAG TEAM FINISHER :", r.tagFinisher);
+
+    static constexpr std::string_view kCareerLabels[6] = {"DISPO.", "WAGES", "PRIMARY", "SECOND", "THIRD", "TAG"};
+    const std::string careerValues[6] = {std::string(r.disposition.View()), "$" + std::to_string(r.wage),
+                                         std::to_string(r.primaryTitles),   std::to_string(r.secondaryTitles),
+                                         std::to_string(r.tertiaryTitles),  std::to_string(r.tagTitles)};
+    for (int i = 0; i < 6; ++i) {
+        NumberBox(kFields[10 + i].box, 310, 298, 325, kCareerLabels[i], careerValues[i]);
+    }
+
+    LongBox(40, 95, 363, "TEAM :", NoneIfX(r.teamName, "NONE"));
+    LongBox(340, 410, 363, "STABLE :", NoneIfX(r.stableName, "NONE"));
+    LongBox(40, 120, 403, "MANAGER :", NoneIfX(r.managerName, "NONE"));
+
+    SetTextJustify(HJustify::Centre, VJustify::Centre);
+    DrawSmallText(420, 406, kLightRed, kRed, NoneIfX(r.weapon, "NO WEAPON"));
+    DrawSmallText(170, 447, kLightRed, kRed, HabitsText(r));
+    DrawSmallText(420, 447, kLightRed, kRed, StyleName(r.style));
+    DrawText(577, 422, kLightBlue, kBlue, "EXIT");
+}
+
+char WaitForField() {
+    Box boxes[kFieldCount];
+    for (int i = 0; i < kFieldCount; ++i) boxes[i] = kFields[i].box;
+    return kFields[WaitForBox(boxes, kFieldCount)].letter;
+}
+
+// ---------------------------------------------------------------------------
+// The entries.
+
+void EditName() {
+    WrestlerRecord& r = game.record;
+    r.name = AskEntry("NAME (MAXIMUM OF 20 CHARACTERS)", kFirstPromptY, kFirstRow, 20, false);
+    r.nickname = AskEntry("SHORTENED NAME\\NICKNAME (MAX 10 CHARACTERS)", kSecondPromptY, kSecondRow, 10, false);
+    SetTextJustify(HJustify::Centre, VJustify::Centre);
+    DrawText(320, 355, kLightRed, kRed, "WHAT CATEGORY IS HE?");
+    r.category = static_cast<std::int16_t>(ThreeChoices(380, 420, 402, "OPENER", "MID CARDER", "SUPER STAR"));
+}
+
+void EditFinisher(char letter) {
+    WrestlerRecord& r = game.record;
+    if (letter == 'H') {
+        r.primaryFinisher = AskText("WHAT IS HIS PRIMARY FINISHER?", kFirstPromptY, kFirstRow, 30);
+        r.primaryFinisherSubmission = Question("IS IT A SUBMISSION MOVE?", 225, kYesBox, kNoBox, 272) ? 1 : 0;
+        // A submission hold is never applied off the top rope.
+        r.primaryFinisherTopRope = 0;
+        if (!r.primaryFinisherSubmission) {
+            r.primaryFinisherTopRope =
+                Question("CAN IT BE BOOSTED OFF TOP ROPE?", 355, kLowYesBox, kLowNoBox, 402) ? 1 : 0;
+        }
+    } else if (letter == 'I') {
+        r.secondaryFinisher = AskText("WHAT IS HIS SECONDARY FINISHER?", kFirstPromptY, kFirstRow, 30);
+        r.secondaryFinisherSubmission = Question("IS IT A SUBMISSION MOVE?", 355, kLowYesBox, kLowNoBox, 402) ? 1 : 0;
+    } else {
+        r.tagFinisher = AskText("WHAT IS HIS TAG TEAM FINISHER?", kFirstPromptY, kFirstRow, 30);
+        r.tagFinisherSubmission = Question("IS IT A SUBMISSION MOVE?", 355, kLowYesBox, kLowNoBox, 402) ? 1 : 0;
+    }
+}
+
+void EditDisposition() {
+    SetTextJustify(HJustify::Centre, VJustify::Centre);
+    DrawText(320, 95, kLightRed, kRed, "WHAT DISPOSITION IS HE?");
+    static constexpr std::string_view kDispositions[3] = {"FACE", "BOTH", "HEEL"};
+    game.record.disposition = kDispositions[ThreeChoices(120, 160, 142, "FACE", "BOTH", "HEEL")];
+}
+
+void EditWage() {
+    SetTextJustify(HJustify::Left, VJustify::Top);
+    static constexpr std::string_view kAbout[5] = {
+        "HOW MUCH ARE THEY PAID, PER SHOW.",
+        "THIS IS THE AMOUNT THEY ARE PAID FOR EVERY PAY PER",
+        "VIEW SHOW, WHETHER THEY WRESTLE OR NOT. THEY ARE",
+        "PAID HALF AS MUCH IF THEY MAKE A TV APPEARANCE, BUT",
+        "ARE ONLY PAID IF THEY MAKE SOME SORT OF APPEARANCE.",
+    };
+    for (int i = 0; i < 5; ++i) DrawSmallText(50, 120 + 20 * i, kLightBlue, kBlue, kAbout[i]);
+    DrawSmallText(50, 240, kLightBlue, kBlue, "GUIDE TO PAY");
+    static constexpr std::string_view kGuide[7] = {
+        "$250,000-200,000 : WWF\\WCW WORLD FAMOUS SUPERSTARS",
+        "$200,000-150,000 : WWF\\WCW REGULAR MAIN EVENTERS",
+        "$150,000-100,000 : WWF\\WCW MAJOR STARS, ECW MAIN EVENTERS",
+        "$100,000-75,000  : WWF\\WCW MIDCARDERS, ECW MAJOR STARS",
+        "$75,000-30,000   : WWF\\WCW OPENERS, ECW MIDCARDERS",
+        "$30,000-10,000   : ECW OPENERS",
+        "LESS THE $10,000 : JOB BOYS",
+    };
+    for (int i = 0; i < 7; ++i) DrawSmallText(50, 260 + 20 * i, kLightRed, kRed, kGuide[i]);
+    // The amount is asked again until it is a whole number from 0 to 250,000.
+    for (;;) {
+        const std::string text =
+            AskText("PAY. PLEASE ENTER WITHOUT COMMA'S, MAXIMUM OF 250000.", kFirstPromptY, kFirstRow, 255);
+        std::int64_t wage = 0;
+        if (ParseWholeNumber(text, 0, kMaxWage, wage)) {
+            game.record.wage = static_cast<std::int32_t>(wage);
+            return;
+        }
+        ConsoleWindow(7, kFirstRow, 50, kFirstRow + 1);
+        ConsoleClear();
+    }
+}
+
+void EditTitleCount(char letter) {
+    WrestlerRecord& r = game.record;
+    const std::string who = "HOW MANY TIMES A " + game.initials;
+    if (letter == 'M') {
+        r.primaryTitles = static_cast<std::int16_t>(
+            PickNumber20(who + " " + game.titleNames[0].fullName + " CHAMPION?"));
+    } else if (letter == 'N') {
+        r.secondaryTitles = static_cast<std::int16_t>(
+            PickNumber20(who + " " + game.titleNames[1].fullName + " CHAMPION?"));
+    } else if (letter == 'O') {
+        r.tertiaryTitles = static_cast<std::int16_t>(
+            PickNumber20(who + " " + game.titleNames[2].fullName + " CHAMPION?"));
+    } else {
+        r.tagTitles = static_cast<std::int16_t>(PickNumber20(who + " TAG TEAM CHAMPION?"));
+    }
+}
+
+void EditManager() {
+    WrestlerRecord& r = game.record;
+    r.managerCategory = 'M';
+    r.managerInterferes = 0;
+    r.managerName = AskEntry("MANAGERS NAME (MAX.20 CHARACTERS, 'X' IF NONE.)", kFirstPromptY, kFirstRow, 20, true);
+    if (r.managerName == "X") return;
+    r.managerInterferes = Question("DO THEY INTERFERE IN MATCHES?", 225, kYesBox, kNoBox, 272) ? 1 : 0;
+    SetTextJustify(HJustify::Centre, VJustify::Centre);
+    DrawText(320, 355, kLightRed, kRed, "WHAT CATEGORY ARE THEY?");
+    static constexpr char kCategories[3] = {'M', 'F', 'T'};
+    r.managerCategory = kCategories[ThreeChoices(380, 420, 402, "MALE MANAGER", "FEMALE MANAGER", "MANAGEMENT TEAM")];
+}
+
+void EditWeapon() {
+    SetTextJustify(HJustify::Left, VJustify::Top);
+    DrawSmallText(50, 120, kLightBlue, kBlue, "FOR EXAMPLE: HACKSAW JIM DUGGAN CARRIES A \"2X4\", THE");
+    DrawSmallText(50, 140, kLightBlue, kBlue, "SANDMAN A \"SINGAPORE CANE\". ENTER IT WITHOUT");
+    DrawSmallText(50, 160, kLightBlue, kBlue, "'THE' OR 'A'. E.G - \"GUITAR\" NOT \"A GUITAR\".");
+    game.record.weapon = AskEntry("WHAT WEAPON DOES HE CARRY? 'X' IF NONE.", kFirstPromptY, kFirstRow, 15, true);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+std::string_view StyleName(int style) {
+    static constexpr std::string_view kStyles[11] = {"",         "80'S BRAWLER", "ALL ROUNDER", "90'S BRAWLER",
+                                                     "LUCHADORE", "HARDCORE",     "BIG MAN",     "SHOOTER",
+                                                     "SUICIDAL",  "HIGH FLIER",   "SHOW STOPPER"};
+    return style >= 1 && style <= 10 ? kStyles[style] : std::string_view{};
+}
+
+void EditWrestler() {
+    for (;;) {
+        DrawEditor();
+        const char letter = WaitForField();
+        if (letter == 'X') {
+            SetTextJustify(HJustify::Left, VJustify::Top);
+            return;
+        }
+        ClearWithBanner();
+        ConsoleSetColours(kLightBlue, kBlack);
+        WrestlerRecord& r = game.record;
+        switch (letter) {
+            case 'A': EditName(); break;
+            case 'B': r.brawling = static_cast<std::int16_t>(PickNumber10("BRAWLING SKILLS OUT OF TEN")); break;
+            case 'C': r.technical = static_cast<std::int16_t>(PickNumber10("TECHNICAL SKILLS OUT OF TEN")); break;
+            case 'D': r.speed = static_cast<std::int16_t>(PickNumber10("SPEED SKILLS OUT OF TEN")); break;
+            case 'E': r.drawingPower = static_cast<std::int16_t>(PickNumber10("DRAWING POWER OUT OF TEN")); break;
+            case 'F': r.singlesRating = static_cast<std::int16_t>(PickNumber10("SINGLES RATING OUT OF TEN")); break;
+            case 'G': r.tagRating = static_cast<std::int16_t>(PickNumber10("TAG TEAM RATING OUT OF TEN")); break;
+            case 'H': case 'I': case 'J': EditFinisher(letter); break;
+            case 'K': EditDisposition(); break;
+            case 'L': EditWage(); break;
+            case 'M': case 'N': case 'O': case 'P': EditTitleCount(letter); break;
+            case 'Q':
+                r.teamName = AskEntry("TEAM NAME (UPPER CASE 'X' IF NONE)", kFirstPromptY, kFirstRow, 20, true);
+                break;
+            case 'R':
+                r.stableName = AskEntry("STABLE NAME (UPPER CASE 'X' IF NONE)", kFirstPromptY, kFirstRow, 20, true);
+                break;
+            case 'S': EditManager(); break;
+            case 'T': EditWeapon(); break;
+            case 'V': AskHabits(); break;
+            case 'W': PickStyle(); break;
+            default: break;
+        }
+    }
+}
+
+void AskHabits() {
+    WrestlerRecord& r = game.record;
+    r.speaks = Question("DOES HE TALK?", 95, {216, 120, 310, 160}, {330, 120, 424, 160}, 142) ? 1 : 0;
+    r.takesBumps = Question("DOES HE TAKE INSANE BUMPS?", 225, kYesBox, kNoBox, 272) ? 1 : 0;
+    r.tapsOut = Question("DOES HE EVER TAP OUT?", 355, kLowYesBox, kLowNoBox, 402) ? 1 : 0;
+    SetTextJustify(HJustify::Left, VJustify::Top);
+}
+
+void PickStyle() {
+    // Left column styles 1, 3, 5, 7, 9; right column 2, 4, 6, 8, 10.
+    static constexpr std::string_view kCaptions[10] = {
+        "80'S STYLE BRAWLER", "ALL ROUNDER",     "90'S STYLE BRAWLER", "LUCHADORE", "HARDCORE",
+        "LIMITED BIG MAN",    "SHOOTER",         "SUICIDAL",           "U.S. STYLE HIGH FLIER", "SHOW STOPPER",
+    };
+    Box boxes[10];
+    SetTextJustify(HJustify::Centre, VJustify::Centre);
+    for (int style = 1; style <= 10; ++style) {
+        const int i = (style - 1) / 2;
+        const bool right = style % 2 == 0;
+        const Box b = right ? Box{330, 60 + 80 * i, 610, 120 + 80 * i} : Box{30, 60 + 80 * i, 310, 120 + 80 * i};
+        boxes[style - 1] = b;
+        Frame(b);
+        DrawSmallText(right ? 470 : 170, 90 + 80 * i, kLightBlue, kBlue, kCaptions[style - 1]);
+    }
+    game.record.style = static_cast<std::int16_t>(WaitForBox(boxes, 10) + 1);
+    SetTextJustify(HJustify::Left, VJustify::Top);
+}
+
+// ---------------------------------------------------------------------------
+// The profile.
+
+std::string LoyaltyText(const WrestlerRecord& record) {
+    if (!(record.stableName == "X")) return record.stableName.Str();
+    if (!(record.teamName == "X")) return record.teamName.Str();
+    return "NONE";
+}
+
+ProfileSubject ProfileOf(const RosterEntry& row, int form) {
+    ProfileSubject s;
+    s.name = game.record.name.Str();
+    s.form = form;
+    s.contractMonths = form == kRosterForm ? row.contractMonths : 0;
+    s.wage = game.record.wage;
+    s.push = row.push;
+    s.primaryTitles = row.primaryTitles;
+    s.secondaryTitles = row.secondaryTitles;
+    s.tagTitles = row.tagTitles;
+    s.tertiaryTitles = row.tertiaryTitles;
+    s.singlesWins = row.singlesWins;
+    s.singlesDraws = row.singlesDraws;
+    s.singlesLosses = row.singlesLosses;
+    s.tagWins = row.tagWins;
+    s.tagDraws = row.tagDraws;
+    s.tagLosses = row.tagLosses;
+    s.loyalTo = LoyaltyText(game.record);
+    return s;
+}
+
+std::string ProfileHeading(const RosterEntry& row) {
+    return game.record.name + " (" + row.disposition + ")";
+}
+
+std::int64_t HalfWage(std::int32_t wage) { return std::llround(static_cast<double>(wage) / 2.0); }
+
+namespace {
+
+std::string Signed(int value) { return value > 0 ? "+" + std::to_string(value) : std::to_string(value); }
+
+std::string MonthsText(std::string_view lead, int months) {
+    if (months == 1) return std::string(lead) + "ONE MONTH";
+    return std::string(lead) + std::to_string(months) + " MONTHS";
+}
+
+void DrawSkillBars(const ProfileSubject& subject) {
+    const WrestlerRecord& r = game.record;
+    // Bars stay inside their 0..10 boxes whatever the record holds.
+    const int values[4] = {std::clamp<int>(r.brawling, 0, 10), std::clamp<int>(r.technical, 0, 10),
+                           std::clamp<int>(r.speed, 0, 10), std::clamp(r.drawingPower + subject.push, 0, 10)};
+    for (int i = 0; i < 4; ++i) {
+        SetColour(kWhite);
+        Rectangle(199, 95 + 40 * i, 601, 122 + 40 * i);
+        SetFillStyle(FillPattern::Solid, kLightBlue);
+        Bar(200, 96 + 40 * i, 600, 121 + 40 * i);
+    }
+    SetFillStyle(FillPattern::Solid, kRed);
+    for (int k = 0; k <= 10; ++k) {
+        if (k > 0) Delay(350);
+        for (int i = 0; i < 4; ++i) Bar(200, 96 + 40 * i, 200 + 40 * std::min(k, values[i]), 121 + 40 * i);
+    }
+}
+
+}  // namespace
+
+void ShowProfile(bool nameBarIsButton, std::string_view heading, const ProfileSubject& subject) {
+    ClearWithBanner();
+    if (subject.name.empty() || subject.name == " ") {
+        DrawText(320, 90, kLightRed, kRed, "CHARACTER DELETED");
+        return;
+    }
+    const bool injured = game.injuredName == subject.name;
+    const bool onLeave = !injured && game.onLeaveName == subject.name;
+    const bool away = injured || onLeave;
+
+    if (away) {
+        DrawText(320, 55, kLightGrey, kDarkGrey, heading);
+    } else {
+        DrawText(320, 55, kLightBlue, kBlue, heading);
+    }
+    if (nameBarIsButton) DrawButtonFrame(20, 35, 620, 71);
+    ChampionLine(subject.form, subject.name);
+
+    if (!away) {
+        SetTextJustify(HJustify::Left, VJustify::Top);
+        static constexpr std::string_view kLabels[5] = {"BRAWLING", "TECHNICAL", "SPEED", "CROWD", "LOYAL TO"};
+        for (int i = 0; i < 5; ++i) DrawText(40, 102 + 40 * i, kLightRed, kRed, kLabels[i]);
+        DrawText(205, 262, kLightBlue, kBlue, subject.loyalTo);
+    } else {
+        SetTextJustify(HJustify::Centre, VJustify::Centre);
+        if (injured) {
+            DrawText(320, 140, kLightRed, kRed, "CURRENTLY INJURED");
+            DrawText(320, 180, kLightGreen, kGreen, game.injuryText);
+            DrawText(320, 220, kLightRed, kRed, MonthsText("OUT FOR ", game.injuryMonths));
+        } else {
+            DrawText(320, 140, kLightRed, kRed, "CURRENTLY ON LEAVE");
+            DrawText(320, 180, kLightGreen, kGreen, game.leaveReason);
+            DrawText(320, 220, kLightRed, kRed, MonthsText("BACK IN ", game.leaveMonths));
+        }
+    }
+
+    SetTextJustify(HJustify::Left, VJustify::Top);
+    const int titleCounts[4] = {subject.primaryTitles, subject.secondaryTitles, subject.tagTitles,
+                                subject.tertiaryTitles};
+    static constexpr int kTitleIndex[4] = {0, 1, 3, 2};  // primary, secondary, tag, tertiary
+    for (int i = 0; i < 4; ++i) {
+        const int y = 310 + 20 * i;
+        DrawSmallText(40, y, kLightBlue, kBlue, game.titleNames[kTitleIndex[i]].shortName + " TITLES - ");
+        DrawSmallText(205, y, kLightBlue, kBlue, std::to_string(titleCounts[i]));
+    }
+
+    static constexpr std::string_view kSingles[4] = {"SINGLES WINS  - ", "SINGLES DRAW  - ", "SINGLES LOSS  - ",
+                                                     "CAREER        - "};
+    static constexpr std::string_view kTag[3] = {"TAG WINS  - ", "TAG DRAW  - ", "TAG LOSS  - "};
+    const int singles[3] = {subject.singlesWins, subject.singlesDraws, subject.singlesLosses};
+    const int tag[3] = {subject.tagWins, subject.tagDraws, subject.tagLosses};
+    for (int i = 0; i < 4; ++i) DrawSmallText(260, 310 + 20 * i, kLightBlue, kBlue, kSingles[i]);
+    for (int i = 0; i < 3; ++i) {
+        DrawSmallText(400, 310 + 20 * i, kLightBlue, kBlue, std::to_string(singles[i]));
+        DrawSmallText(450, 310 + 20 * i, kLightBlue, kBlue, kTag[i]);
+        DrawSmallText(550, 310 + 20 * i, kLightBlue, kBlue, std::to_string(tag[i]));
+    }
+    DrawSmallText(400, 370, kLightRed, kRed, Signed(subject.singlesWins - subject.singlesLosses));
+    DrawSmallText(550, 370, kLightRed, kRed, Signed(subject.tagWins - subject.tagLosses));
+
+    std::string terms;
+    if (subject.form == kRosterForm) {
+        terms = "CONTRACTED FOR " + std::to_string(subject.contractMonths) +
+                (subject.contractMonths == 1 ? " MONTH AT $" : " MONTHS AT $");
+    } else {
+        terms = "HE WILL SIGN FOR $";
+    }
+    terms += std::to_string(subject.wage) + " PER PAY-PER-VIEW,$" + std::to_string(HalfWage(subject.wage)) +
+             " PER TV SHOW.";
+    DrawSmallText(40, 290, kLightGreen, kGreen, terms);
+
+    if (!away) DrawSkillBars(subject);
+}
+
+}  // namespace bn
