@@ -166,7 +166,7 @@ TEST(WrestlerEditor, ManagerNamedXGetsNoFurtherQuestions) {
 TEST(WrestlerEditor, EveryOtherFieldEndToEnd) {
     const std::string script =
         // A: the name is asked again while empty or a single space
-        "click 320 65\nkey ENTER\nkey SPACE\nkey ENTER\ntype THE SANDMAN\ntype SANDMAN\nclick 520 400\n"
+        "click 320 65\nkey ENTER\nkey SPACE\nkey ENTER\ntype THE NIGHTSTALKER\ntype STALKER\nclick 520 400\n"
         // B..G: brawling 7, technical 3, speed 0, drawing power 10, singles 6, tag 9
         "click 70 100\nclick 165 230\n"
         "click 170 100\nclick 365 150\n"
@@ -185,7 +185,7 @@ TEST(WrestlerEditor, EveryOtherFieldEndToEnd) {
         "click 170 365\ntype x\ntype X\n"
         "click 470 365\ntype ECW ORIGINALS\n"
         // T: a weapon of at most 15 characters
-        "click 420 405\ntype SINGAPORE CANE OF DOOM\n"
+        "click 420 405\ntype KENDO STICK OF DOOM\n"
         // V: talks, no bumps, taps out; W: show stopper
         "click 170 445\nclick 263 140\nclick 377 270\nclick 263 400\n"
         "click 420 445\nclick 470 410\n";
@@ -194,8 +194,8 @@ TEST(WrestlerEditor, EveryOtherFieldEndToEnd) {
     auto r = Edit(h);
     ASSERT_FALSE(r.halted);
     const WrestlerRecord& w = game.record;
-    EXPECT_EQ(w.name, "THE SANDMAN");
-    EXPECT_EQ(w.nickname, "SANDMAN");
+    EXPECT_EQ(w.name, "THE NIGHTSTALKER");
+    EXPECT_EQ(w.nickname, "STALKER");
     EXPECT_EQ(w.category, 2);
     EXPECT_EQ(w.brawling, 7);
     EXPECT_EQ(w.technical, 3);
@@ -210,7 +210,7 @@ TEST(WrestlerEditor, EveryOtherFieldEndToEnd) {
     EXPECT_EQ(w.tagTitles, 20);
     EXPECT_EQ(w.teamName, "X");
     EXPECT_EQ(w.stableName, "ECW ORIGINALS");
-    EXPECT_EQ(w.weapon, "SINGAPORE CANE ");
+    EXPECT_EQ(w.weapon, "KENDO STICK OF ");
     EXPECT_EQ(w.speaks, 1);
     EXPECT_EQ(w.takesBumps, 0);
     EXPECT_EQ(w.tapsOut, 1);

@@ -30,6 +30,7 @@ struct PlatformState {
     bool fixedClock = false;
     std::uint32_t clockCounter = 0;
     std::uint32_t randSeed = 0;
+    std::uint64_t randState = 0;
 
     PointerState lastPointer;
     bool drawnSinceWait = true;
@@ -508,16 +509,31 @@ void Delay(int milliseconds) {
 }
 
 void Randomize() { SetRandomSeed(ClockMillis()); }
-void SetRandomSeed(std::uint32_t seed) { S().randSeed = seed; }
+
+void SetRandomSeed(std::uint32_t seed) {
+    S().randSeed = seed;
+    // Spread the seed over the whole state, so that nearby seeds (a clock
+    // read a few milliseconds apart) start far apart.
+    std::uint64_t z = seed + 0x9e3779b97f4a7c15ull;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    S().randState = z ^ (z >> 31);
+}
+
 std::uint32_t RandomSeed() { return S().randSeed; }
 
 int Random(int n) {
     if (n <= 0) return 0;
-    auto& s = S();
-    // A 32-bit linear congruential generator; the result takes the high part
-    // of seed * n, so every value 0..n-1 is equally likely.
-    s.randSeed = s.randSeed * 134775813u + 1u;
-    return static_cast<int>((static_cast<std::uint64_t>(s.randSeed) * static_cast<std::uint32_t>(n)) >> 32);
+    // A permuted congruential generator (PCG32): a 64-bit linear congruential
+    // state whose output is scrambled, so every bit is well mixed. The result
+    // takes the high part of output * n, so every value 0..n-1 is equally likely.
+    std::uint64_t& state = S().randState;
+    const std::uint64_t old = state;
+    state = old * 6364136223846793005ull + 1442695040888963407ull;
+    const auto xorshifted = static_cast<std::uint32_t>(((old >> 18u) ^ old) >> 27u);
+    const auto rot = static_cast<std::uint32_t>(old >> 59u);
+    const std::uint32_t out = (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
+    return static_cast<int>((static_cast<std::uint64_t>(out) * static_cast<std::uint32_t>(n)) >> 32);
 }
 
 void SetFixedClock(std::uint32_t seed) {

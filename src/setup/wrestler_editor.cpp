@@ -268,8 +268,8 @@ void EditManager() {
 
 void EditWeapon() {
     SetTextJustify(HJustify::Left, VJustify::Top);
-    DrawSmallText(50, 120, kLightBlue, kBlue, "FOR EXAMPLE: HACKSAW JIM DUGGAN CARRIES A \"2X4\", THE");
-    DrawSmallText(50, 140, kLightBlue, kBlue, "SANDMAN A \"SINGAPORE CANE\". ENTER IT WITHOUT");
+    DrawSmallText(50, 120, kLightBlue, kBlue, "FOR EXAMPLE: BIG BUCK BRODY CARRIES A \"2X4\", THE");
+    DrawSmallText(50, 140, kLightBlue, kBlue, "NIGHTSTALKER A \"KENDO STICK\". ENTER IT WITHOUT");
     DrawSmallText(50, 160, kLightBlue, kBlue, "'THE' OR 'A'. E.G - \"GUITAR\" NOT \"A GUITAR\".");
     game.record.weapon = AskEntry("WHAT WEAPON DOES HE CARRY? 'X' IF NONE.", kFirstPromptY, kFirstRow, 15, true);
 }
