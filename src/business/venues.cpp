@@ -193,13 +193,7 @@ char VenuePopularityScreen(std::string_view question) {
     DrawText(320, 130, kLightRed, kRed, VenueName(game.currentVenue));
     DrawText(320, 170, kLightBlue, kBlue, "YOUR POPULARITY HERE : " + std::string(PopularityWord(CurrentPopularity())));
     DrawText(320, 225, kLightRed, kRed, question);
-    const Box yes{216, 250, 310, 290};
-    const Box no{330, 250, 424, 290};
-    DrawText(263, 272, kLightBlue, kBlue, "YES");
-    DrawButtonFrame(yes.x1, yes.y1, yes.x2, yes.y2);
-    DrawText(377, 272, kLightBlue, kBlue, "NO");
-    DrawButtonFrame(no.x1, no.y1, no.x2, no.y2);
-    return WaitForBox({yes, no}) == 0 ? 'Y' : 'N';
+    return PickOfTwo(250, "YES", "NO") ? 'Y' : 'N';
 }
 
 void BookVenue() {

@@ -234,13 +234,7 @@ void TitleVacatedScreen() {
 void GlareReductionScreen() {
     ClearWithBanner();
     DrawText(320, 225, kLightRed, kRed, "GLARE REDUCTION");
-    const Box on{216, 250, 310, 290};
-    const Box off{330, 250, 424, 290};
-    DrawText(263, 272, kLightBlue, kBlue, "ON");
-    DrawButtonFrame(on.x1, on.y1, on.x2, on.y2);
-    DrawText(377, 272, kLightBlue, kBlue, "OFF");
-    DrawButtonFrame(off.x1, off.y1, off.x2, off.y2);
-    game.glareReduction = WaitForBox({on, off}) == 0 ? 1 : 0;
+    game.glareReduction = PickOfTwo(250, "ON", "OFF") ? 1 : 0;
 }
 
 }  // namespace bn

@@ -118,14 +118,7 @@ void CurrentHolderScreen(char letter) {
     }
     SetTextJustify(HJustify::Left, VJustify::Centre);
     DrawText(40, 422, kLightBlue, kBlue, "VACATE THIS TITLE?");
-    SetTextJustify(HJustify::Centre, VJustify::Centre);
-    const Box yes{426, 400, 520, 440};
-    const Box no{530, 400, 624, 440};
-    DrawButtonFrame(yes.x1, yes.y1, yes.x2, yes.y2);
-    DrawText(473, 422, kLightBlue, kBlue, "YES");
-    DrawButtonFrame(no.x1, no.y1, no.x2, no.y2);
-    DrawText(577, 422, kLightBlue, kBlue, "NO");
-    game.menuChoice = WaitForBox({yes, no}) == 0 ? 'Y' : 'N';
+    game.menuChoice = PickYesNoButtons() ? 'Y' : 'N';
     if (game.menuChoice == 'Y') PushFormerChampion(holder + " (VACATED)", title);
 }
 

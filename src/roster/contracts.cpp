@@ -106,13 +106,7 @@ void ReleaseWrestler() {
     } else {
         DrawText(320, 225, kLightRed, kRed, "THIS WILL COST $" + std::to_string(cost) + ". GO AHEAD?");
     }
-    const Box yes{216, 250, 310, 290};
-    const Box no{330, 250, 424, 290};
-    DrawButtonFrame(yes.x1, yes.y1, yes.x2, yes.y2);
-    DrawText(263, 272, kLightBlue, kBlue, "YES");
-    DrawButtonFrame(no.x1, no.y1, no.x2, no.y2);
-    DrawText(377, 272, kLightBlue, kBlue, "NO");
-    const bool goAhead = WaitForBox({yes, no}) == 0;
+    const bool goAhead = PickOfTwo(250, "YES", "NO");
     SetTextJustify(HJustify::Left, VJustify::Top);
     if (!goAhead) return;
     // Every wrestler on file has one row, so the pool always has room for a

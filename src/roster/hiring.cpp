@@ -63,14 +63,7 @@ void OfferContract(int p) {
     ShowProfile(false, ProfileHeading(row), ProfileOf(row, kHireForm));
     SetTextJustify(HJustify::Left, VJustify::Centre);
     DrawText(40, 422, kLightBlue, kBlue, row.morale > 30 ? "SIGN THIS WRESTLER?" : "WANTS $500,000 TO SIGN!");
-    const Box yes{426, 400, 520, 440};
-    const Box no = kButtonBox;
-    SetTextJustify(HJustify::Centre, VJustify::Centre);
-    DrawButtonFrame(yes.x1, yes.y1, yes.x2, yes.y2);
-    DrawText(473, 422, kLightBlue, kBlue, "YES");
-    DrawButtonFrame(no.x1, no.y1, no.x2, no.y2);
-    DrawText(577, 422, kLightBlue, kBlue, "NO");
-    game.menuChoice = WaitForBox({yes, no}) == 0 ? 'Y' : 'N';
+    game.menuChoice = PickYesNoButtons() ? 'Y' : 'N';
     SetTextJustify(HJustify::Left, VJustify::Top);
 }
 

@@ -79,13 +79,7 @@ int RivalOffer() {
     ClearWithBanner();
     DrawText(320, 180, kLightGreen, kGreen, std::string(offering) + " OFFER YOU A CONTRACT!!!");
     DrawText(320, 225, kLightRed, kRed, "ACCEPT THEIR OFFER?");
-    const Box yes{216, 250, 310, 290};
-    const Box no{330, 250, 424, 290};
-    DrawButtonFrame(yes.x1, yes.y1, yes.x2, yes.y2);
-    DrawText(263, 272, kLightBlue, kBlue, "YES");
-    DrawButtonFrame(no.x1, no.y1, no.x2, no.y2);
-    DrawText(377, 272, kLightBlue, kBlue, "NO");
-    const bool accepted = WaitForBox({yes, no}) == 0;
+    const bool accepted = PickOfTwo(250, "YES", "NO");
     SetTextJustify(HJustify::Left, VJustify::Top);
     if (!accepted) return 0;
     game.promotionCode = offering;

@@ -165,13 +165,26 @@ void WaitForNext(std::string_view label) {
 bool AskYesNo(std::string_view question) {
     ClearWithBanner();
     DrawText(320, 225, kLightRed, kRed, question);
-    const Box yes{216, 250, 310, 290};
-    const Box no{330, 250, 424, 290};
-    CaptionInFrame(263, 272, "YES", yes);
-    CaptionInFrame(377, 272, "NO", no);
-    const int answer = WaitForBox({yes, no});
+    const bool yes = PickOfTwo(250, "YES", "NO");
     SetTextJustify(HJustify::Left, VJustify::Top);
-    return answer == 0;
+    return yes;
+}
+
+bool PickOfTwo(int top, std::string_view left, std::string_view right) {
+    SetTextJustify(HJustify::Centre, VJustify::Centre);
+    const Box first{216, top, 310, top + 40};
+    const Box second{330, top, 424, top + 40};
+    CaptionInFrame(263, top + 22, left, first);
+    CaptionInFrame(377, top + 22, right, second);
+    return WaitForBox({first, second}) == 0;
+}
+
+bool PickYesNoButtons() {
+    SetTextJustify(HJustify::Centre, VJustify::Centre);
+    const Box yes{426, 400, 520, 440};
+    CaptionInFrame(473, 422, "YES", yes);
+    CaptionInFrame(577, 422, "NO", kButtonBox);
+    return WaitForBox({yes, kButtonBox}) == 0;
 }
 
 // ---------------------------------------------------------------------------

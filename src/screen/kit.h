@@ -60,6 +60,12 @@ int BoxOfClick(const Box* boxes, int count);
 constexpr Box kButtonBox{530, 400, 624, 440};
 void WaitForNext(std::string_view label);
 bool AskYesNo(std::string_view question);
+// The pair of boxes of every two-way question in the middle of a screen,
+// (216, top)-(310, top + 40) and (330, top)-(424, top + 40), with their
+// captions centred 22 pixels below the top. True when the left one is chosen.
+bool PickOfTwo(int top, std::string_view left, std::string_view right);
+// YES at (426, 400)-(520, 440) beside NO in the button box. True for YES.
+bool PickYesNoButtons();
 
 // Menus: the letter chosen is stored in the game state's menuChoice and returned.
 char ChoiceMenu5(std::string_view title, std::string_view c1, std::string_view c2,

@@ -553,6 +553,8 @@ std::ostream* Trace() { return TraceSlot(); }
 void TraceLine(std::string_view line) {
     if (std::ostream* out = TraceSlot()) {
         *out << line << '\n';
+        // Waits and the end are where a reader of a live transcript looks.
+        if (line.starts_with("wait") || line.starts_with("halt")) out->flush();
     }
 }
 

@@ -116,13 +116,7 @@ int AskBasedOn() {
 void AskFaceOrHeel() {
     SetTextJustify(HJustify::Centre, VJustify::Centre);
     DrawText(320, 355, kLightRed, kRed, "ARE THEY A FACE OR HEEL?");
-    const Box face{216, 380, 310, 420};
-    const Box heel{330, 380, 424, 420};
-    DrawText(263, 402, kLightBlue, kBlue, "FACE");
-    DrawButtonFrame(face.x1, face.y1, face.x2, face.y2);
-    DrawText(377, 402, kLightBlue, kBlue, "HEEL");
-    DrawButtonFrame(heel.x1, heel.y1, heel.x2, heel.y2);
-    game.commissionerSide = WaitForBox({face, heel}) == 0 ? "FACE" : "HEEL";
+    game.commissionerSide = PickOfTwo(380, "FACE", "HEEL") ? "FACE" : "HEEL";
 }
 
 void AskTitle(TitleName& title, std::string_view prompt) {

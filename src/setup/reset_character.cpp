@@ -30,13 +30,7 @@ void ResetCharacter(RosterTable table, int row) {
     SetTextJustify(HJustify::Centre, VJustify::Centre);
     DrawSmallText(320, 95, kLightRed, kRed,
                   oldName + " IS NOW " + newName + "!" + " RESET CHARACTER?");
-    const Box yes{216, 120, 310, 160};
-    const Box no{330, 120, 424, 160};
-    DrawText(263, 142, kLightBlue, kBlue, "YES");
-    DrawButtonFrame(yes.x1, yes.y1, yes.x2, yes.y2);
-    DrawText(377, 142, kLightBlue, kBlue, "NO");
-    DrawButtonFrame(no.x1, no.y1, no.x2, no.y2);
-    const bool reset = WaitForBox({yes, no}) == 0;
+    const bool reset = PickOfTwo(120, "YES", "NO");
 
     if (reset) {
         if (game.tagChampion1 == oldName || game.tagChampion2 == oldName) {

@@ -15,28 +15,15 @@ namespace {
 // ---------------------------------------------------------------------------
 // Shared pieces of the editor's question screens.
 
-constexpr Box kYesBox{216, 250, 310, 290};
-constexpr Box kNoBox{330, 250, 424, 290};
-constexpr Box kLowYesBox{216, 380, 310, 420};
-constexpr Box kLowNoBox{330, 380, 424, 420};
 
 void Frame(const Box& b) { DrawButtonFrame(b.x1, b.y1, b.x2, b.y2); }
 
-// A YES and a NO box with their captions (9/1, centred) at height y; true for YES.
-bool YesOrNo(const Box& yes, const Box& no, int y) {
-    SetTextJustify(HJustify::Centre, VJustify::Centre);
-    Frame(yes);
-    DrawText(263, y, kLightBlue, kBlue, "YES");
-    Frame(no);
-    DrawText(377, y, kLightBlue, kBlue, "NO");
-    return WaitForBox({yes, no}) == 0;
-}
-
-// A question drawn centred in 12/4 and answered by YES or NO.
-bool Question(std::string_view question, int y, const Box& yes, const Box& no, int captionY) {
+// A question drawn centred in 12/4 at height y and answered by YES or NO in
+// the pair of boxes below it.
+bool Question(std::string_view question, int y) {
     SetTextJustify(HJustify::Centre, VJustify::Centre);
     DrawText(320, y, kLightRed, kRed, question);
-    return YesOrNo(yes, no, captionY);
+    return PickOfTwo(y + 25, "YES", "NO");
 }
 
 // Three wide boxes across the screen between y1 and y2 with small captions at
@@ -178,19 +165,19 @@ void EditFinisher(char letter) {
     WrestlerRecord& r = game.record;
     if (letter == 'H') {
         r.primaryFinisher = AskText("WHAT IS HIS PRIMARY FINISHER?", kFirstPromptY, kFirstRow, 30);
-        r.primaryFinisherSubmission = Question("IS IT A SUBMISSION MOVE?", 225, kYesBox, kNoBox, 272) ? 1 : 0;
+        r.primaryFinisherSubmission = Question("IS IT A SUBMISSION MOVE?", 225) ? 1 : 0;
         // A submission hold is never applied off the top rope.
         r.primaryFinisherTopRope = 0;
         if (!r.primaryFinisherSubmission) {
             r.primaryFinisherTopRope =
-                Question("CAN IT BE BOOSTED OFF TOP ROPE?", 355, kLowYesBox, kLowNoBox, 402) ? 1 : 0;
+                Question("CAN IT BE BOOSTED OFF TOP ROPE?", 355) ? 1 : 0;
         }
     } else if (letter == 'I') {
         r.secondaryFinisher = AskText("WHAT IS HIS SECONDARY FINISHER?", kFirstPromptY, kFirstRow, 30);
-        r.secondaryFinisherSubmission = Question("IS IT A SUBMISSION MOVE?", 355, kLowYesBox, kLowNoBox, 402) ? 1 : 0;
+        r.secondaryFinisherSubmission = Question("IS IT A SUBMISSION MOVE?", 355) ? 1 : 0;
     } else {
         r.tagFinisher = AskText("WHAT IS HIS TAG TEAM FINISHER?", kFirstPromptY, kFirstRow, 30);
-        r.tagFinisherSubmission = Question("IS IT A SUBMISSION MOVE?", 355, kLowYesBox, kLowNoBox, 402) ? 1 : 0;
+        r.tagFinisherSubmission = Question("IS IT A SUBMISSION MOVE?", 355) ? 1 : 0;
     }
 }
 
@@ -259,7 +246,7 @@ void EditManager() {
     r.managerInterferes = 0;
     r.managerName = AskEntry("MANAGERS NAME (MAX.20 CHARACTERS, 'X' IF NONE.)", kFirstPromptY, kFirstRow, 20, true);
     if (r.managerName == "X") return;
-    r.managerInterferes = Question("DO THEY INTERFERE IN MATCHES?", 225, kYesBox, kNoBox, 272) ? 1 : 0;
+    r.managerInterferes = Question("DO THEY INTERFERE IN MATCHES?", 225) ? 1 : 0;
     SetTextJustify(HJustify::Centre, VJustify::Centre);
     DrawText(320, 355, kLightRed, kRed, "WHAT CATEGORY ARE THEY?");
     static constexpr char kCategories[3] = {'M', 'F', 'T'};
@@ -325,9 +312,9 @@ void EditWrestler() {
 
 void AskHabits() {
     WrestlerRecord& r = game.record;
-    r.speaks = Question("DOES HE TALK?", 95, {216, 120, 310, 160}, {330, 120, 424, 160}, 142) ? 1 : 0;
-    r.takesBumps = Question("DOES HE TAKE INSANE BUMPS?", 225, kYesBox, kNoBox, 272) ? 1 : 0;
-    r.tapsOut = Question("DOES HE EVER TAP OUT?", 355, kLowYesBox, kLowNoBox, 402) ? 1 : 0;
+    r.speaks = Question("DOES HE TALK?", 95) ? 1 : 0;
+    r.takesBumps = Question("DOES HE TAKE INSANE BUMPS?", 225) ? 1 : 0;
+    r.tapsOut = Question("DOES HE EVER TAP OUT?", 355) ? 1 : 0;
     SetTextJustify(HJustify::Left, VJustify::Top);
 }
 
