@@ -65,6 +65,20 @@ TEST(SaveAndLoad, RoundTripGivesBackTheStateAndTheWorkingHistories) {
     EXPECT_TRUE(h.Has("DrawText 320 55 12/4 CC \"LOAD GAME\""));
 }
 
+TEST(SaveAndLoad, AnEmptySlotComesBackByteForByte) {
+    // The start-up state saved into the empty slots (no venue drawn yet) must
+    // survive a load and a save unchanged.
+    TempDir dir;
+    Headless h;
+    test::MakeDataFiles();
+    const auto empty = Slice(ReadBytes("BN4400.SAV"), 0, 8903);
+    test::NewGame("ECW");
+    LoadSlot(0);
+    SaveSlot(1);
+    EXPECT_EQ(Slice(ReadBytes("BN4400.SAV"), 8903, 8903), empty);
+    EXPECT_EQ(game.unavailableVenues[1], 0);
+}
+
 TEST(SaveAndLoad, LongTvShowNamesComeBackCutToFifteen) {
     TempDir dir;
     Headless h;

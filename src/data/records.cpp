@@ -301,7 +301,8 @@ void DecodeSaveRecord(const SaveBytes& b, GameState& g) {
         g.headToHeadState = 'N';
     }
     g.headToHeadStreak = GetInt16(r);
-    for (int i = 1; i <= 5; ++i) g.unavailableVenues[i] = ClampTo<std::int16_t>(GetInt16(r), 1, 24);
+    // 0 is kept: the state saved into the empty slots has drawn no venues yet.
+    for (int i = 1; i <= 5; ++i) g.unavailableVenues[i] = ClampTo<std::int16_t>(GetInt16(r), 0, 24);
     for (int i = 1; i <= 24; ++i) g.venuePopularity[i] = ClampTo<std::int16_t>(GetInt16(r), 0, 420);
     GetBestOfYear(r, g.bestCard);
     GetBestOfYear(r, g.bestPpv);

@@ -66,10 +66,10 @@ ChosenChampion ChooseChampion(int count) {
     return chosen;
 }
 
-// The screen that announces a change the reconciliation has made.
+// The screen that announces a change the reconciliation has made, drawn with
+// the centre/centre justification the cleared screen leaves.
 void ChangeScreen(const std::string& line) {
     ClearWithBanner();
-    SetTextJustify(HJustify::Left, VJustify::Top);
     DrawText(30, 100, kLightBlue, kBlue, line);
     DrawText(30, 140, kLightRed, kRed, "CHANGES INCORPORATED");
 }
