@@ -265,9 +265,9 @@ TEST_F(FileOptions, ReconcileAddsANewWrestlerToThePool) {
     h_.Run(AddWrestler);
     h_.SetScript(kClickButton);
     EXPECT_FALSE(h_.Run(ReconcileRoster).halted);
-    // Drawn as the cleared screen leaves the justification: centre/centre.
-    EXPECT_TRUE(h_.Has("DrawText 30 100 9/1 CC \"DEFAULT NAME HAS BEEN ADDED!\""));
-    EXPECT_TRUE(h_.Has("DrawText 30 140 12/4 CC \"CHANGES INCORPORATED\""));
+    // Drawn from the left edge of their position, so they stay on the screen.
+    EXPECT_TRUE(h_.Has("DrawText 30 100 9/1 LT \"DEFAULT NAME HAS BEEN ADDED!\""));
+    EXPECT_TRUE(h_.Has("DrawText 30 140 12/4 LT \"CHANGES INCORPORATED\""));
     EXPECT_EQ(game.poolLast, 23);
     const int p = PoolRowOf("DEFAULT NAME");
     ASSERT_GE(p, 0);
@@ -301,8 +301,8 @@ TEST_F(FileOptions, ReconcileRemovesADeletedChampionFromTheRoster) {
     h_.SetScript(std::string(kClickYes) + kClickButton);
     h_.Run(DeleteWrestler);
     EXPECT_FALSE(h_.Run(ReconcileRoster).halted);
-    EXPECT_TRUE(h_.Has("DrawText 30 100 9/1 CC \"DEFAULT NAME IS DELETED!\""));
-    EXPECT_TRUE(h_.Has("DrawText 30 140 12/4 CC \"CHANGES INCORPORATED\""));
+    EXPECT_TRUE(h_.Has("DrawText 30 100 9/1 LT \"DEFAULT NAME IS DELETED!\""));
+    EXPECT_TRUE(h_.Has("DrawText 30 140 12/4 LT \"CHANGES INCORPORATED\""));
     EXPECT_EQ(game.primaryChampion, "VACANT");
     EXPECT_EQ(game.tagTeamName, "VACANT");
     EXPECT_EQ(game.tagChampion1, "VACANT");

@@ -66,10 +66,12 @@ ChosenChampion ChooseChampion(int count) {
     return chosen;
 }
 
-// The screen that announces a change the reconciliation has made, drawn with
-// the centre/centre justification the cleared screen leaves.
+// The screen that announces a change the reconciliation has made. Its texts
+// start at x 30, so they are drawn from the left: centred on x 30 they would
+// run off the screen.
 void ChangeScreen(const std::string& line) {
     ClearWithBanner();
+    SetTextJustify(HJustify::Left, VJustify::Top);
     DrawText(30, 100, kLightBlue, kBlue, line);
     DrawText(30, 140, kLightRed, kRed, "CHANGES INCORPORATED");
 }
