@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "data/files.h"
+#include "data/history.h"
 #include "data/presets.h"
 #include "data/roster.h"
 #include "frame/main_screen.h"
@@ -348,6 +349,38 @@ TEST(Menus, GlareReductionAndTitleVacated) {
     EXPECT_TRUE(h.Has("DrawSmallText 20 180 10/- LT \"WORLD HEAVYWEIGHT TITLE\""));
     EXPECT_TRUE(h.Has("DrawSmallText 20 260 10/- LT \"WORLD TAG TEAM TITLES\""));
     EXPECT_TRUE(h.Has("DrawSmallText 20 180 12/- LT \"" + std::string(43, ' ') + "NEXT SUPERCARD MAIN EVENT\""));
+}
+
+TEST(Menus, ChampionsViewVacatesTheChosenTitle) {
+    // Belt boxes from the top: primary, secondary, tertiary, tag team; the
+    // title history keeps them as records 0, 1, 3 and 2.
+    struct Case { int beltY; int record; };
+    const Case cases[] = {{230, kTertiaryHistory}, {310, kTagTeamHistory}};
+    for (const auto& c : cases) {
+        TempDir dir;
+        Headless h("click 320 " + std::to_string(c.beltY) + "\nclick 473 420\n" + kNext + "click 577 420\n");
+        ResetTitleHistory('E');
+        game.initials = "ECW";
+        game.primaryChampion = "ACE";
+        game.secondaryChampion = "BEN";
+        game.tertiaryChampion = "CAL";
+        game.tagTeamName = "DUO";
+        game.tagChampion1 = "DAN";
+        game.tagChampion2 = "DEE";
+        auto r = h.Run([] { ChampionsView(); });
+        EXPECT_FALSE(r.halted);
+        const bool tag = c.record == kTagTeamHistory;
+        EXPECT_EQ(game.tertiaryChampion, tag ? "CAL" : "VACANT");
+        EXPECT_EQ(game.tagTeamName, tag ? "VACANT" : "DUO");
+        EXPECT_EQ(game.tagChampion1, tag ? "VACANT" : "DAN");
+        EXPECT_EQ(game.tagChampion2, tag ? "VACANT" : "DEE");
+        EXPECT_EQ(game.primaryChampion, "ACE");
+        EXPECT_EQ(ReadTitleRecord(c.record).entries[0], tag ? "DUO (VACATED)" : "CAL (VACATED)");
+        EXPECT_EQ(ReadTitleRecord(kPrimaryHistory).entries[0], "RECORDS NOT AVAILABLE");
+        EXPECT_TRUE(h.Has("DrawLargeText 320 80 12/4 CC \"TITLE VACATED\""));
+        // The view comes back after the vacated title, now showing it vacant.
+        EXPECT_EQ(h.Find("\"SELECT A BELT TO VIEW\"").size(), 2u);
+    }
 }
 
 }  // namespace
