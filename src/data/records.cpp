@@ -1,6 +1,7 @@
 #include "data/records.h"
 
 #include <cmath>
+#include <limits>
 
 #include "data/codec.h"
 
@@ -8,67 +9,260 @@ namespace bn {
 
 namespace {
 
+// Each record's layout is written once, as a function that lists its fields
+// in file order: Layout(io, record). Writing runs it with a Put, which stores
+// each field; reading runs it with a Get, which loads each field and keeps it
+// within the limits the layout gives (values that select array elements,
+// texts or file records).
+constexpr std::int16_t kInt16Min = std::numeric_limits<std::int16_t>::min();
+constexpr std::int16_t kInt16Max = std::numeric_limits<std::int16_t>::max();
+
+struct Put {
+    ByteWriter w;
+    template <std::size_t N>
+    void Text(const bn::Text<N>& t) { PutText(w, t); }
+    // A text kept wider in memory than its field (cut to the field).
+    template <std::size_t M, std::size_t N>
+    void TextAs(const bn::Text<N>& t) { PutTextAs<M>(w, t); }
+    void Int16(const std::int16_t& v, std::int16_t = kInt16Min, std::int16_t = kInt16Max) { PutInt16(w, v); }
+    void Int32(const std::int32_t& v) { PutInt32(w, v); }
+    void Byte(const std::uint8_t& v) { PutByte(w, v); }
+    void Char(const char& v) { PutByte(w, static_cast<std::uint8_t>(v)); }
+    void Real(const double& v) { PutReal48(w, v); }
+};
+
+struct Get {
+    ByteReader r;
+    template <std::size_t N>
+    void Text(bn::Text<N>& t) { GetText(r, t); }
+    template <std::size_t M, std::size_t N>
+    void TextAs(bn::Text<N>& t) { GetTextAs<M>(r, t); }
+    void Int16(std::int16_t& v, std::int16_t lo = kInt16Min, std::int16_t hi = kInt16Max) {
+        v = ClampTo(GetInt16(r), lo, hi);
+    }
+    void Int32(std::int32_t& v) { v = GetInt32(r); }
+    void Byte(std::uint8_t& v) { v = GetByte(r); }
+    void Char(char& v) { v = static_cast<char>(GetByte(r)); }
+    void Real(double& v) { v = GetReal48(r); }
+};
+
 template <std::size_t N>
-ByteWriter WriterFor(std::array<std::uint8_t, N>& b) { return ByteWriter{b.data(), N}; }
+Put PutInto(std::array<std::uint8_t, N>& b) { return Put{ByteWriter{b.data(), N}}; }
 template <std::size_t N>
-ByteReader ReaderFor(const std::array<std::uint8_t, N>& b) { return ByteReader{b.data(), N}; }
+Get GetFrom(const std::array<std::uint8_t, N>& b) { return Get{ByteReader{b.data(), N}}; }
 
-void PutRosterEntry(ByteWriter& w, const RosterEntry& e) {
-    PutText(w, e.name);
-    PutText(w, e.disposition);
-    PutInt16(w, e.push);
-    PutInt16(w, e.status);
-    PutInt16(w, e.recordNumber);
-    PutInt16(w, e.primaryTitles);
-    PutInt16(w, e.secondaryTitles);
-    PutInt16(w, e.tagTitles);
-    PutInt16(w, e.tertiaryTitles);
-    PutInt16(w, e.singlesWins);
-    PutInt16(w, e.singlesDraws);
-    PutInt16(w, e.singlesLosses);
-    PutInt16(w, e.tagWins);
-    PutInt16(w, e.tagDraws);
-    PutInt16(w, e.tagLosses);
-    PutInt16(w, e.yearPoints);
-    PutInt16(w, e.morale);
-    PutInt16(w, e.contractMonths);
+constexpr std::int16_t kSkillMin = 0, kSkillMax = 10;
+
+// WrestlerRecord, 246 bytes.
+template <class Io, class R>
+void WrestlerLayout(Io& io, R& r) {
+    io.Text(r.name);                          //   0
+    io.Text(r.nickname);                      //  21
+    io.Int16(r.category, 0, 2);               //  32
+    io.Int16(r.brawling, kSkillMin, kSkillMax);
+    io.Int16(r.technical, kSkillMin, kSkillMax);
+    io.Int16(r.speed, kSkillMin, kSkillMax);
+    io.Int16(r.drawingPower, kSkillMin, kSkillMax);
+    io.Text(r.disposition);                   //  42
+    io.Text(r.teamName);                      //  47
+    io.Text(r.stableName);                    //  68
+    io.Int16(r.singlesRating, kSkillMin, kSkillMax);  //  89
+    io.Int16(r.tagRating, kSkillMin, kSkillMax);
+    io.Text(r.primaryFinisher);               //  93
+    io.Byte(r.primaryFinisherTopRope);        // 124
+    io.Byte(r.primaryFinisherSubmission);
+    io.Text(r.secondaryFinisher);             // 126
+    io.Byte(r.secondaryFinisherSubmission);
+    io.Text(r.tagFinisher);                   // 158
+    io.Byte(r.tagFinisherSubmission);
+    io.Int32(r.wage);                         // 190
+    io.Int16(r.primaryTitles);                // 194
+    io.Int16(r.secondaryTitles);
+    io.Int16(r.tagTitles);
+    io.Int16(r.tertiaryTitles);
+    io.Byte(r.tapsOut);                       // 202
+    io.Text(r.managerName);                   // 203
+    io.Char(r.managerCategory);               // 224
+    io.Byte(r.managerInterferes);
+    io.Text(r.weapon);                        // 226
+    io.Byte(r.takesBumps);                    // 242
+    io.Byte(r.speaks);
+    io.Int16(r.style, 1, 10);                 // 244
 }
 
-void GetRosterEntry(ByteReader& r, RosterEntry& e) {
-    GetText(r, e.name);
-    GetText(r, e.disposition);
-    // push, status and the record number select texts and file records.
-    e.push = ClampTo<std::int16_t>(GetInt16(r), -2, 2);
-    e.status = ClampTo<std::int16_t>(GetInt16(r), 0, 2);
-    e.recordNumber = ClampTo<std::int16_t>(GetInt16(r), 0, kLastProspectRecord);
-    e.primaryTitles = GetInt16(r);
-    e.secondaryTitles = GetInt16(r);
-    e.tagTitles = GetInt16(r);
-    e.tertiaryTitles = GetInt16(r);
-    e.singlesWins = GetInt16(r);
-    e.singlesDraws = GetInt16(r);
-    e.singlesLosses = GetInt16(r);
-    e.tagWins = GetInt16(r);
-    e.tagDraws = GetInt16(r);
-    e.tagLosses = GetInt16(r);
-    e.yearPoints = GetInt16(r);
-    e.morale = GetInt16(r);
-    e.contractMonths = GetInt16(r);
+// RosterEntry, 58 bytes. push, status and the record number select texts and
+// file records.
+template <class Io, class E>
+void RosterEntryLayout(Io& io, E& e) {
+    io.Text(e.name);
+    io.Text(e.disposition);
+    io.Int16(e.push, -2, 2);
+    io.Int16(e.status, 0, 2);
+    io.Int16(e.recordNumber, 0, kLastProspectRecord);
+    io.Int16(e.primaryTitles);
+    io.Int16(e.secondaryTitles);
+    io.Int16(e.tagTitles);
+    io.Int16(e.tertiaryTitles);
+    io.Int16(e.singlesWins);
+    io.Int16(e.singlesDraws);
+    io.Int16(e.singlesLosses);
+    io.Int16(e.tagWins);
+    io.Int16(e.tagDraws);
+    io.Int16(e.tagLosses);
+    io.Int16(e.yearPoints);
+    io.Int16(e.morale);
+    io.Int16(e.contractMonths);
 }
 
-void PutBestOfYear(ByteWriter& w, const BestOfYear& b) {
-    PutText(w, b.description);
-    PutReal48(w, b.value);
-    PutText(w, b.label);
+// BestOfYear, 293 bytes.
+template <class Io, class B>
+void BestOfYearLayout(Io& io, B& b) {
+    io.Text(b.description);
+    io.Real(b.value);
+    io.Text(b.label);
 }
 
-void GetBestOfYear(ByteReader& r, BestOfYear& b) {
-    GetText(r, b.description);
-    b.value = GetReal48(r);
-    GetText(r, b.label);
+// The size file, 8 bytes: four counts.
+template <class Io, class S>
+void SizesLayout(Io& io, S& s) {
+    for (auto& c : s.counts) io.Int16(c, kMinRosterCount, kMaxRosterCount);
 }
 
-std::int16_t GetSkill(ByteReader& r) { return ClampTo<std::int16_t>(GetInt16(r), 0, 10); }
+// A champions record, 130 bytes.
+template <class Io, class C>
+void ChampionsLayout(Io& io, C& c) {
+    io.Text(c.primaryChampion);
+    io.Text(c.secondaryChampion);
+    io.Text(c.tagTeamName);
+    io.Text(c.tagChampion1);
+    io.Text(c.tagChampion2);
+    io.Text(c.tertiaryChampion);
+}
+
+// The save record, 8903 bytes (offsets on the right).
+template <class Io, class G>
+void SaveLayout(Io& io, G& g) {
+    for (int i = kFirstProspectRecord; i <= kLastProspectRecord; ++i) io.Text(g.prospectOwner[i]);  // 0
+    io.Int16(g.prospectCountdown);                          //   40
+    // The prospect in training is record 68 + prospectSlot.
+    io.Int16(g.prospectSlot, 1, 10);                        //   42
+    io.Int16(g.firstProspectSlot, 1, 10);                   //   44
+    io.Char(g.headToHeadState);                             //   46
+    io.Int16(g.headToHeadStreak);                           //   47
+    // 0 is kept: the state saved into the empty slots has drawn no venues yet.
+    for (int i = 1; i <= 5; ++i) io.Int16(g.unavailableVenues[i], 0, 24);    // 49
+    for (int i = 1; i <= 24; ++i) io.Int16(g.venuePopularity[i], 0, 420);    // 59
+    BestOfYearLayout(io, g.bestCard);                       //  107
+    BestOfYearLayout(io, g.bestPpv);                        //  400
+    BestOfYearLayout(io, g.bestTv);                         //  693
+    io.Text(g.promotionName);                               //  986
+    io.Text(g.cheatCode);                                   // 1022
+    for (int m = 1; m <= 12; ++m) {                         // 1048
+        auto& e = g.monthlyEvents[m];
+        io.Text(e.name);
+        io.Byte(e.hasBattleRoyal);
+        io.Byte(e.numbered);
+        io.Int16(e.eventNumber);
+        io.Byte(e.hasYear);
+    }
+    for (auto& t : g.titleNames) {                          // 1360
+        io.Text(t.fullName);
+        io.Text(t.shortName);
+    }
+    io.template TextAs<15>(g.tvShow1);                      // 1508
+    io.template TextAs<15>(g.tvShow2);                      // 1524
+    io.Byte(g.glareReduction);                              // 1540
+    io.Text(g.promotionCode);                               // 1541
+    io.Text(g.initials);                                    // 1545
+    io.Text(g.basedOn);                                     // 1549
+    io.Int16(g.advertCampaign, 0, 3);                       // 1553
+    for (int i = 1; i <= 18; ++i) {                         // 1555
+        auto& m = g.merchandise[i];
+        io.Text(m.productName);
+        io.Int16(m.maxProfit);
+        io.Int16(m.maxLoss);
+        io.Int16(m.popularityLevel, 0, 6);  // selects a popularity word
+        io.Byte(m.inStock);
+        io.Int32(m.lastMonth);
+    }
+    for (auto& o : g.sponsorOffers) io.Int16(o, 0, 15);     // 2131
+    for (int i = 1; i <= 15; ++i) {                         // 2137
+        auto& sponsor = g.sponsors[i];
+        io.Text(sponsor.name);
+        io.Int16(sponsor.contractMonths);
+        io.Int32(sponsor.monthlyFee);
+    }
+    io.Int16(g.currentSponsor, 0, 15);                      // 2692
+    io.Int16(g.sponsorMonthsLeft);                          // 2694
+    io.Byte(g.sponsorOffersStale);                          // 2696
+    io.Text(g.promoterName);                                // 2697
+    io.Text(g.faceCommentator);                             // 2718
+    io.Text(g.heelCommentator);                             // 2739
+    io.Text(g.commissioner);                                // 2760
+    io.Text(g.commissionerSide);                            // 2781
+    io.Int32(g.points);                                     // 2786
+    io.Text(g.injuredName);                                 // 2790
+    io.Int16(g.injuryMonths);                               // 2811
+    io.Text(g.injuryText);                                  // 2813
+    io.Text(g.onLeaveName);                                 // 2834
+    io.Int16(g.leaveMonths);                                // 2855
+    io.Text(g.leaveReason);                                 // 2857
+    // Years since 2000; the calendar year (yearIndex + 2000) must stay a 16-bit
+    // number and history record numbers must not be negative.
+    io.Int16(g.yearIndex, 0, 7999);                         // 2878
+    io.Text(g.primaryChampion);                             // 2880
+    io.Text(g.secondaryChampion);                           // 2901
+    io.Text(g.tagTeamName);                                 // 2922
+    io.Text(g.tagChampion1);                                // 2947
+    io.Text(g.tagChampion2);                                // 2968
+    io.Text(g.tertiaryChampion);                            // 2989
+    io.Real(g.month);                                       // 3010
+    io.Int16(g.poolLast, -1, kPoolRows - 1);                // 3016
+    io.Int16(g.rosterEnd, 1, kRosterRows + 1);              // 3018
+    io.Int32(g.money);                                      // 3020
+    for (int i = 1; i <= kRosterRows; ++i) RosterEntryLayout(io, g.roster[i]);  // 3024
+    for (int i = 0; i < kPoolRows; ++i) RosterEntryLayout(io, g.pool[i]);       // 4300
+    io.Text(g.wrestlerOfTheYear);                           // 8882
+}
+
+// A result-history record, 2054 bytes.
+template <class Io, class R>
+void ResultLayout(Io& io, R& rec) {
+    io.Int16(rec.year);
+    io.Int16(rec.rateWhole);
+    io.Int16(rec.rateTenths);
+    for (auto& t : rec.texts) io.Text(t);
+}
+
+// A title-history record, 2560 bytes.
+template <class Io, class T>
+void TitleLayout(Io& io, T& t) {
+    for (auto& e : t.entries) io.Text(e);
+}
+
+// A high-score record, 30 bytes.
+template <class Io, class E>
+void HighScoreLayout(Io& io, E& e) {
+    io.Text(e.name);
+    io.Int32(e.score);
+}
+
+// Encodes a record of type T into its byte array with the given layout.
+template <class Bytes, class T, class Layout>
+Bytes Encode(const T& value, Layout layout) {
+    Bytes b{};
+    Put put = PutInto(b);
+    layout(put, value);
+    return b;
+}
+
+template <class T, class Bytes, class Layout>
+T Decode(const Bytes& b, Layout layout) {
+    T value{};
+    Get get = GetFrom(b);
+    layout(get, value);
+    return value;
+}
 
 }  // namespace
 
@@ -79,352 +273,65 @@ double ValidMonth(double month) {
 }
 
 WrestlerBytes EncodeWrestlerRecord(const WrestlerRecord& r) {
-    WrestlerBytes b{};
-    ByteWriter w = WriterFor(b);
-    PutText(w, r.name);
-    PutText(w, r.nickname);
-    PutInt16(w, r.category);
-    PutInt16(w, r.brawling);
-    PutInt16(w, r.technical);
-    PutInt16(w, r.speed);
-    PutInt16(w, r.drawingPower);
-    PutText(w, r.disposition);
-    PutText(w, r.teamName);
-    PutText(w, r.stableName);
-    PutInt16(w, r.singlesRating);
-    PutInt16(w, r.tagRating);
-    PutText(w, r.primaryFinisher);
-    PutByte(w, r.primaryFinisherTopRope);
-    PutByte(w, r.primaryFinisherSubmission);
-    PutText(w, r.secondaryFinisher);
-    PutByte(w, r.secondaryFinisherSubmission);
-    PutText(w, r.tagFinisher);
-    PutByte(w, r.tagFinisherSubmission);
-    PutInt32(w, r.wage);
-    PutInt16(w, r.primaryTitles);
-    PutInt16(w, r.secondaryTitles);
-    PutInt16(w, r.tagTitles);
-    PutInt16(w, r.tertiaryTitles);
-    PutByte(w, r.tapsOut);
-    PutText(w, r.managerName);
-    PutByte(w, static_cast<std::uint8_t>(r.managerCategory));
-    PutByte(w, r.managerInterferes);
-    PutText(w, r.weapon);
-    PutByte(w, r.takesBumps);
-    PutByte(w, r.speaks);
-    PutInt16(w, r.style);
-    return b;
+    return Encode<WrestlerBytes>(r, [](auto& io, auto& v) { WrestlerLayout(io, v); });
 }
-
 WrestlerRecord DecodeWrestlerRecord(const WrestlerBytes& b) {
-    WrestlerRecord r;
-    ByteReader in = ReaderFor(b);
-    GetText(in, r.name);
-    GetText(in, r.nickname);
-    r.category = ClampTo<std::int16_t>(GetInt16(in), 0, 2);
-    r.brawling = GetSkill(in);
-    r.technical = GetSkill(in);
-    r.speed = GetSkill(in);
-    r.drawingPower = GetSkill(in);
-    GetText(in, r.disposition);
-    GetText(in, r.teamName);
-    GetText(in, r.stableName);
-    r.singlesRating = GetSkill(in);
-    r.tagRating = GetSkill(in);
-    GetText(in, r.primaryFinisher);
-    r.primaryFinisherTopRope = GetByte(in);
-    r.primaryFinisherSubmission = GetByte(in);
-    GetText(in, r.secondaryFinisher);
-    r.secondaryFinisherSubmission = GetByte(in);
-    GetText(in, r.tagFinisher);
-    r.tagFinisherSubmission = GetByte(in);
-    r.wage = GetInt32(in);
-    r.primaryTitles = GetInt16(in);
-    r.secondaryTitles = GetInt16(in);
-    r.tagTitles = GetInt16(in);
-    r.tertiaryTitles = GetInt16(in);
-    r.tapsOut = GetByte(in);
-    GetText(in, r.managerName);
-    r.managerCategory = static_cast<char>(GetByte(in));
-    r.managerInterferes = GetByte(in);
-    GetText(in, r.weapon);
-    r.takesBumps = GetByte(in);
-    r.speaks = GetByte(in);
-    r.style = ClampTo<std::int16_t>(GetInt16(in), 1, 10);
-    return r;
+    return Decode<WrestlerRecord>(b, [](auto& io, auto& v) { WrestlerLayout(io, v); });
 }
 
 RosterEntryBytes EncodeRosterEntry(const RosterEntry& e) {
-    RosterEntryBytes b{};
-    ByteWriter w = WriterFor(b);
-    PutRosterEntry(w, e);
-    return b;
+    return Encode<RosterEntryBytes>(e, [](auto& io, auto& v) { RosterEntryLayout(io, v); });
 }
-
 RosterEntry DecodeRosterEntry(const RosterEntryBytes& b) {
-    RosterEntry e;
-    ByteReader r = ReaderFor(b);
-    GetRosterEntry(r, e);
-    return e;
+    return Decode<RosterEntry>(b, [](auto& io, auto& v) { RosterEntryLayout(io, v); });
 }
 
 SizeFileBytes EncodeRosterSizes(const RosterSizes& s) {
-    SizeFileBytes b{};
-    ByteWriter w = WriterFor(b);
-    for (std::int16_t c : s.counts) PutInt16(w, c);
-    return b;
+    return Encode<SizeFileBytes>(s, [](auto& io, auto& v) { SizesLayout(io, v); });
 }
-
 RosterSizes DecodeRosterSizes(const SizeFileBytes& b) {
-    RosterSizes s;
-    ByteReader r = ReaderFor(b);
-    for (std::int16_t& c : s.counts) c = ClampTo(GetInt16(r), kMinRosterCount, kMaxRosterCount);
-    return s;
+    return Decode<RosterSizes>(b, [](auto& io, auto& v) { SizesLayout(io, v); });
 }
 
 ChampionsBytes EncodeChampionsRecord(const ChampionsRecord& c) {
-    ChampionsBytes b{};
-    ByteWriter w = WriterFor(b);
-    PutText(w, c.primaryChampion);
-    PutText(w, c.secondaryChampion);
-    PutText(w, c.tagTeamName);
-    PutText(w, c.tagChampion1);
-    PutText(w, c.tagChampion2);
-    PutText(w, c.tertiaryChampion);
-    return b;
+    return Encode<ChampionsBytes>(c, [](auto& io, auto& v) { ChampionsLayout(io, v); });
 }
-
 ChampionsRecord DecodeChampionsRecord(const ChampionsBytes& b) {
-    ChampionsRecord c;
-    ByteReader r = ReaderFor(b);
-    GetText(r, c.primaryChampion);
-    GetText(r, c.secondaryChampion);
-    GetText(r, c.tagTeamName);
-    GetText(r, c.tagChampion1);
-    GetText(r, c.tagChampion2);
-    GetText(r, c.tertiaryChampion);
-    return c;
+    return Decode<ChampionsRecord>(b, [](auto& io, auto& v) { ChampionsLayout(io, v); });
 }
 
 SaveBytes EncodeSaveRecord(const GameState& g) {
-    SaveBytes b{};
-    ByteWriter w = WriterFor(b);
-    for (int i = kFirstProspectRecord; i <= kLastProspectRecord; ++i) PutText(w, g.prospectOwner[i]);
-    PutInt16(w, g.prospectCountdown);
-    PutInt16(w, g.prospectSlot);
-    PutInt16(w, g.firstProspectSlot);
-    PutByte(w, static_cast<std::uint8_t>(g.headToHeadState));
-    PutInt16(w, g.headToHeadStreak);
-    for (int i = 1; i <= 5; ++i) PutInt16(w, g.unavailableVenues[i]);
-    for (int i = 1; i <= 24; ++i) PutInt16(w, g.venuePopularity[i]);
-    PutBestOfYear(w, g.bestCard);
-    PutBestOfYear(w, g.bestPpv);
-    PutBestOfYear(w, g.bestTv);
-    PutText(w, g.promotionName);
-    PutText(w, g.cheatCode);
-    for (int m = 1; m <= 12; ++m) {
-        const MonthlyEvent& e = g.monthlyEvents[m];
-        PutText(w, e.name);
-        PutByte(w, e.hasBattleRoyal);
-        PutByte(w, e.numbered);
-        PutInt16(w, e.eventNumber);
-        PutByte(w, e.hasYear);
-    }
-    for (const TitleName& t : g.titleNames) {
-        PutText(w, t.fullName);
-        PutText(w, t.shortName);
-    }
-    PutTextAs<15>(w, g.tvShow1);
-    PutTextAs<15>(w, g.tvShow2);
-    PutByte(w, g.glareReduction);
-    PutText(w, g.promotionCode);
-    PutText(w, g.initials);
-    PutText(w, g.basedOn);
-    PutInt16(w, g.advertCampaign);
-    for (int i = 1; i <= 18; ++i) {
-        const MerchandiseLine& m = g.merchandise[i];
-        PutText(w, m.productName);
-        PutInt16(w, m.maxProfit);
-        PutInt16(w, m.maxLoss);
-        PutInt16(w, m.popularityLevel);
-        PutByte(w, m.inStock);
-        PutInt32(w, m.lastMonth);
-    }
-    for (std::int16_t o : g.sponsorOffers) PutInt16(w, o);
-    for (int i = 1; i <= 15; ++i) {
-        const Sponsor& s = g.sponsors[i];
-        PutText(w, s.name);
-        PutInt16(w, s.contractMonths);
-        PutInt32(w, s.monthlyFee);
-    }
-    PutInt16(w, g.currentSponsor);
-    PutInt16(w, g.sponsorMonthsLeft);
-    PutByte(w, g.sponsorOffersStale);
-    PutText(w, g.promoterName);
-    PutText(w, g.faceCommentator);
-    PutText(w, g.heelCommentator);
-    PutText(w, g.commissioner);
-    PutText(w, g.commissionerSide);
-    PutInt32(w, g.points);
-    PutText(w, g.injuredName);
-    PutInt16(w, g.injuryMonths);
-    PutText(w, g.injuryText);
-    PutText(w, g.onLeaveName);
-    PutInt16(w, g.leaveMonths);
-    PutText(w, g.leaveReason);
-    PutInt16(w, g.yearIndex);
-    PutText(w, g.primaryChampion);
-    PutText(w, g.secondaryChampion);
-    PutText(w, g.tagTeamName);
-    PutText(w, g.tagChampion1);
-    PutText(w, g.tagChampion2);
-    PutText(w, g.tertiaryChampion);
-    PutReal48(w, g.month);
-    PutInt16(w, g.poolLast);
-    PutInt16(w, g.rosterEnd);
-    PutInt32(w, g.money);
-    for (int i = 1; i <= kRosterRows; ++i) PutRosterEntry(w, g.roster[i]);
-    for (int i = 0; i < kPoolRows; ++i) PutRosterEntry(w, g.pool[i]);
-    PutText(w, g.wrestlerOfTheYear);
-    return b;
+    return Encode<SaveBytes>(g, [](auto& io, auto& v) { SaveLayout(io, v); });
 }
 
 void DecodeSaveRecord(const SaveBytes& b, GameState& g) {
-    ByteReader r = ReaderFor(b);
-    for (int i = kFirstProspectRecord; i <= kLastProspectRecord; ++i) GetText(r, g.prospectOwner[i]);
-    g.prospectCountdown = GetInt16(r);
-    // The prospect in training is record 68 + prospectSlot.
-    g.prospectSlot = ClampTo<std::int16_t>(GetInt16(r), 1, 10);
-    g.firstProspectSlot = ClampTo<std::int16_t>(GetInt16(r), 1, 10);
-    g.headToHeadState = static_cast<char>(GetByte(r));
+    Get get = GetFrom(b);
+    SaveLayout(get, g);
     if (g.headToHeadState != 'N' && g.headToHeadState != 'W' && g.headToHeadState != 'C') {
         g.headToHeadState = 'N';
     }
-    g.headToHeadStreak = GetInt16(r);
-    // 0 is kept: the state saved into the empty slots has drawn no venues yet.
-    for (int i = 1; i <= 5; ++i) g.unavailableVenues[i] = ClampTo<std::int16_t>(GetInt16(r), 0, 24);
-    for (int i = 1; i <= 24; ++i) g.venuePopularity[i] = ClampTo<std::int16_t>(GetInt16(r), 0, 420);
-    GetBestOfYear(r, g.bestCard);
-    GetBestOfYear(r, g.bestPpv);
-    GetBestOfYear(r, g.bestTv);
-    GetText(r, g.promotionName);
-    GetText(r, g.cheatCode);
-    for (int m = 1; m <= 12; ++m) {
-        MonthlyEvent& e = g.monthlyEvents[m];
-        GetText(r, e.name);
-        e.hasBattleRoyal = GetByte(r);
-        e.numbered = GetByte(r);
-        e.eventNumber = GetInt16(r);
-        e.hasYear = GetByte(r);
-    }
-    for (TitleName& t : g.titleNames) {
-        GetText(r, t.fullName);
-        GetText(r, t.shortName);
-    }
-    GetTextAs<15>(r, g.tvShow1);
-    GetTextAs<15>(r, g.tvShow2);
-    g.glareReduction = GetByte(r);
-    GetText(r, g.promotionCode);
-    GetText(r, g.initials);
-    GetText(r, g.basedOn);
-    g.advertCampaign = ClampTo<std::int16_t>(GetInt16(r), 0, 3);
-    for (int i = 1; i <= 18; ++i) {
-        MerchandiseLine& m = g.merchandise[i];
-        GetText(r, m.productName);
-        m.maxProfit = GetInt16(r);
-        m.maxLoss = GetInt16(r);
-        m.popularityLevel = ClampTo<std::int16_t>(GetInt16(r), 0, 6);  // selects a popularity word
-        m.inStock = GetByte(r);
-        m.lastMonth = GetInt32(r);
-    }
-    for (std::int16_t& o : g.sponsorOffers) o = ClampTo<std::int16_t>(GetInt16(r), 0, 15);
-    for (int i = 1; i <= 15; ++i) {
-        Sponsor& s = g.sponsors[i];
-        GetText(r, s.name);
-        s.contractMonths = GetInt16(r);
-        s.monthlyFee = GetInt32(r);
-    }
-    g.currentSponsor = ClampTo<std::int16_t>(GetInt16(r), 0, 15);
-    g.sponsorMonthsLeft = GetInt16(r);
-    g.sponsorOffersStale = GetByte(r);
-    GetText(r, g.promoterName);
-    GetText(r, g.faceCommentator);
-    GetText(r, g.heelCommentator);
-    GetText(r, g.commissioner);
-    GetText(r, g.commissionerSide);
-    g.points = GetInt32(r);
-    GetText(r, g.injuredName);
-    g.injuryMonths = GetInt16(r);
-    GetText(r, g.injuryText);
-    GetText(r, g.onLeaveName);
-    g.leaveMonths = GetInt16(r);
-    GetText(r, g.leaveReason);
-    // Years since 2000; the calendar year (yearIndex + 2000) must stay a 16-bit
-    // number and history record numbers must not be negative.
-    g.yearIndex = ClampTo<std::int16_t>(GetInt16(r), 0, 7999);
-    GetText(r, g.primaryChampion);
-    GetText(r, g.secondaryChampion);
-    GetText(r, g.tagTeamName);
-    GetText(r, g.tagChampion1);
-    GetText(r, g.tagChampion2);
-    GetText(r, g.tertiaryChampion);
-    g.month = ValidMonth(GetReal48(r));
-    g.poolLast = ClampTo<std::int16_t>(GetInt16(r), -1, kPoolRows - 1);
-    g.rosterEnd = ClampTo<std::int16_t>(GetInt16(r), 1, kRosterRows + 1);
-    g.money = GetInt32(r);
-    for (int i = 1; i <= kRosterRows; ++i) GetRosterEntry(r, g.roster[i]);
-    for (int i = 0; i < kPoolRows; ++i) GetRosterEntry(r, g.pool[i]);
-    GetText(r, g.wrestlerOfTheYear);
+    g.month = ValidMonth(g.month);
 }
 
-ResultBytes EncodeResultRecord(const ResultRecord& rec) {
-    ResultBytes b{};
-    ByteWriter w = WriterFor(b);
-    PutInt16(w, rec.year);
-    PutInt16(w, rec.rateWhole);
-    PutInt16(w, rec.rateTenths);
-    for (const Text<255>& t : rec.texts) PutText(w, t);
-    return b;
+ResultBytes EncodeResultRecord(const ResultRecord& r) {
+    return Encode<ResultBytes>(r, [](auto& io, auto& v) { ResultLayout(io, v); });
 }
-
 ResultRecord DecodeResultRecord(const ResultBytes& b) {
-    ResultRecord rec;
-    ByteReader r = ReaderFor(b);
-    rec.year = GetInt16(r);
-    rec.rateWhole = GetInt16(r);
-    rec.rateTenths = GetInt16(r);
-    for (Text<255>& t : rec.texts) GetText(r, t);
-    return rec;
+    return Decode<ResultRecord>(b, [](auto& io, auto& v) { ResultLayout(io, v); });
 }
 
 TitleBytes EncodeTitleRecord(const TitleRecord& t) {
-    TitleBytes b{};
-    ByteWriter w = WriterFor(b);
-    for (const Text<255>& e : t.entries) PutText(w, e);
-    return b;
+    return Encode<TitleBytes>(t, [](auto& io, auto& v) { TitleLayout(io, v); });
 }
-
 TitleRecord DecodeTitleRecord(const TitleBytes& b) {
-    TitleRecord t;
-    ByteReader r = ReaderFor(b);
-    for (Text<255>& e : t.entries) GetText(r, e);
-    return t;
+    return Decode<TitleRecord>(b, [](auto& io, auto& v) { TitleLayout(io, v); });
 }
 
 HighScoreBytes EncodeHighScore(const HighScoreEntry& e) {
-    HighScoreBytes b{};
-    ByteWriter w = WriterFor(b);
-    PutText(w, e.name);
-    PutInt32(w, e.score);
-    return b;
+    return Encode<HighScoreBytes>(e, [](auto& io, auto& v) { HighScoreLayout(io, v); });
 }
-
 HighScoreEntry DecodeHighScore(const HighScoreBytes& b) {
-    HighScoreEntry e;
-    ByteReader r = ReaderFor(b);
-    GetText(r, e.name);
-    e.score = GetInt32(r);
-    return e;
+    return Decode<HighScoreEntry>(b, [](auto& io, auto& v) { HighScoreLayout(io, v); });
 }
 
 }  // namespace bn
