@@ -49,6 +49,12 @@ TEST(ViewRoster, ReSigningAHappyWrestlerInHisLastYear) {
     EXPECT_TRUE(h.Has("rect 20 35 620 71 12"));  // the name bar is a button
     EXPECT_TRUE(h.Has("DrawSmallText 40 290 10/2 LT \"CONTRACTED FOR 12 MONTHS AT $15000 PER PAY-PER-VIEW,$7500 PER TV SHOW.\""));
     EXPECT_EQ(h.Find("rect 426 400 520 440").size(), 1u);  // YES only for row 2
+    // The roster screen clears the screen before the grid clears it again with the banner.
+    const auto lines = h.Lines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "clear");
+    EXPECT_EQ(lines[1], "clear");
+    EXPECT_NE(lines[2].find("BRUISER NATION --- 4400"), std::string::npos);
     test::ExpectOneRowPerWrestler();
 }
 

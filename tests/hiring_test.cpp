@@ -1,5 +1,7 @@
 // Hiring from the pool: the board's ban, fees, contracts, morale, a full
 // roster's replacement and the roster/pool bookkeeping.
+#include <algorithm>
+
 #include "roster/hiring.h"
 #include "roster_test_util.h"
 #include "screen/kit.h"
@@ -110,6 +112,12 @@ TEST(Hiring, TheOfferScreen) {
     // The profile in its hire form, then YES and NO.
     const std::string name = before.pool[3].name.Str();
     EXPECT_TRUE(h.Has("DrawText 320 55 9/1 CC \"" + name + " (BOTH)\""));
+    // The offer clears the screen, then the profile clears it again with its banner.
+    const auto lines = h.Lines();
+    const auto heading = std::find(lines.begin(), lines.end(), "DrawText 320 55 9/1 CC \"" + name + " (BOTH)\"");
+    ASSERT_GE(heading - lines.begin(), 3);
+    EXPECT_EQ(*(heading - 3), "clear");
+    EXPECT_EQ(*(heading - 2), "clear");
     EXPECT_FALSE(h.Has("rect 20 35 620 71"));
     EXPECT_TRUE(h.Has("DrawSmallText 320 80 10/2 CC \"" + game.titleNames[0].fullName + " CHAMPION\""));
     EXPECT_TRUE(h.Has("DrawText 205 262 9/1 LT \"NONE\""));

@@ -264,7 +264,7 @@ TEST(Campaigns, RefusalsChargeNothing) {
         game.money = 1999999;
         auto r = h.Run([] { PromoteVenue(); });
         ASSERT_FALSE(r.halted);
-        EXPECT_TRUE(h.Has("DrawText 320 355 12/4 CC \"NOT ENOUGH MONEY!\""));
+        EXPECT_TRUE(h.Has("DrawText 320 355 12/4 LT \"NOT ENOUGH MONEY!\""));
         EXPECT_FALSE(h.Has("CHOOSE A VENUE"));
         EXPECT_EQ(game.money, 1999999);
     }

@@ -248,7 +248,8 @@ void PromoteVenue() {
     const std::int32_t cost = PromotionalCampaignScreen();
     if (cost == 0) return;
     if (game.money < cost) {
-        SetTextJustify(HJustify::Centre, VJustify::Centre);
+        // Drawn over the campaign's question, in the left/top justification
+        // that the question leaves behind.
         DrawText(320, 355, kLightRed, kRed, "NOT ENOUGH MONEY!");
         WaitForNext("NEXT");
         return;

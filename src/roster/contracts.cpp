@@ -30,6 +30,7 @@ std::int64_t RestOfContract(std::int32_t wage, int contractMonths) {
 }  // namespace
 
 void RosterScreen() {
+    ClearDevice();
     RosterGrid();
     SetTextJustify(HJustify::Left, VJustify::Centre);
     DrawText(30, 422, kLightRed, kRed, "MONEY : ");

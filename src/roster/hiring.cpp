@@ -60,6 +60,7 @@ void OfferContract(int p) {
     if (p < 0 || p > game.poolLast || p >= kPoolRows) return;
     const RosterEntry& row = game.pool[static_cast<std::size_t>(p)];
     ReadRecord(row.recordNumber);
+    ClearDevice();
     ShowProfile(false, ProfileHeading(row), ProfileOf(row, kHireForm));
     SetTextJustify(HJustify::Left, VJustify::Centre);
     DrawText(40, 422, kLightBlue, kBlue, row.morale > 30 ? "SIGN THIS WRESTLER?" : "WANTS $500,000 TO SIGN!");
