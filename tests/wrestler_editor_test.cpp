@@ -69,7 +69,7 @@ TEST(WrestlerEditor, ScreenShowsEveryField) {
         "DrawSmallText 420 406 12/4 CC \"NO WEAPON\"",
         "DrawSmallText 170 447 12/4 CC \"SPEAKS,NO BUMPS & TAPS OUT\"",
         "DrawSmallText 420 447 12/4 CC \"ALL ROUNDER\"",
-        "DrawText 577 422 9/1 CC \"EXIT\"",
+        "DrawSmallText 577 422 9/1 CC \"EXIT\"",
     };
     for (const char* line : expected) EXPECT_TRUE(h.Has(line)) << line;
     EXPECT_EQ(h.Find("clear").size(), 1u);  // the stray click redrew nothing

@@ -140,7 +140,7 @@ void DrawEditor() {
     DrawSmallText(420, 406, kLightRed, kRed, NoneIfX(r.weapon, "NO WEAPON"));
     DrawSmallText(170, 447, kLightRed, kRed, HabitsText(r));
     DrawSmallText(420, 447, kLightRed, kRed, StyleName(r.style));
-    DrawText(577, 422, kLightBlue, kBlue, "EXIT");
+    DrawSmallText(577, 422, kLightBlue, kBlue, "EXIT");  // small, like every text of this screen
 }
 
 char WaitForField() {
