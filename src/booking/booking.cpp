@@ -153,9 +153,9 @@ int PickMatchScreen(int w) {
     const int slot = w / 7;
     const bool canBackUp = slot != FirstSlotOfEvent();
     BookedGrid();
-    DrawButtonFrame(kGoOnFrame.x1, kGoOnFrame.y1, kGoOnFrame.x2, kGoOnFrame.y2);
-    DrawButtonFrame(kBackUpBox.x1, kBackUpBox.y1, kBackUpBox.x2, kBackUpBox.y2);
-    DrawButtonFrame(kExitBox.x1, kExitBox.y1, kExitBox.x2, kExitBox.y2);
+    DrawButtonFrame(kGoOnFrame);
+    DrawButtonFrame(kBackUpBox);
+    DrawButtonFrame(kExitBox);
     SetTextJustify(HJustify::Centre, VJustify::Centre);
     DrawSmallText(170, 414, kLightBlue, kBlue, PickMatchCaption(slot));
     if (canBackUp) {
@@ -190,7 +190,7 @@ int ChooseMatchType(int w) {
         DrawButtonFrame(30, 50 + 80 * i, 310, 110 + 80 * i);
         DrawButtonFrame(330, 50 + 80 * i, 610, 110 + 80 * i);
     }
-    DrawButtonFrame(kRandomGimmickBox.x1, kRandomGimmickBox.y1, kRandomGimmickBox.x2, kRandomGimmickBox.y2);
+    DrawButtonFrame(kRandomGimmickBox);
     static constexpr std::string_view kLeft[4] = {"SINGLES", "TAG TEAM", "SINGLES TRIANGLE", "SIX MAN TAG TEAM"};
     static constexpr std::string_view kRight[3] = {"SINGLES STREETFIGHT", "TAG TEAM STREETFIGHT",
                                                    "THREE WAY TAG DANCE"};

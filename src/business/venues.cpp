@@ -232,13 +232,11 @@ std::int32_t PromotionalCampaignScreen() {
     SetTextJustify(HJustify::Left, VJustify::Centre);
     for (const Campaign& c : kCampaigns) {
         DrawText(50, c.captionY, kLightBlue, kBlue, c.caption);
-        DrawButtonFrame(c.box.x1, c.box.y1, c.box.x2, c.box.y2);
+        DrawButtonFrame(c.box);
         DrawSmallText(40, c.descriptionY, kLightRed, kRed, c.description);
         DrawSmallText(40, c.descriptionY + 20, kLightRed, kRed, c.cost);
     }
-    SetTextJustify(HJustify::Centre, VJustify::Centre);
-    DrawText(577, 422, kLightBlue, kBlue, "BACK");
-    DrawButtonFrame(kButtonBox.x1, kButtonBox.y1, kButtonBox.x2, kButtonBox.y2);
+    DrawButton("BACK");
     const int choice = WaitForBox({kCampaigns[0].box, kCampaigns[1].box, kCampaigns[2].box, kButtonBox});
     if (choice == 3) return 0;
     return AskYesNo(kCampaigns[choice].question) ? kCampaigns[choice].price : 0;

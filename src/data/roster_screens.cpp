@@ -28,9 +28,7 @@ void DrawListLine(int k, const std::string_view* name) {
 
 // The button box with its label, and the prompt at the bottom left.
 void DrawPickPrompt(std::string_view button, std::string_view prompt) {
-    SetTextJustify(HJustify::Centre, VJustify::Centre);
-    DrawText(577, 422, kLightBlue, kBlue, button);
-    DrawButtonFrame(kButtonBox.x1, kButtonBox.y1, kButtonBox.x2, kButtonBox.y2);
+    DrawButton(button);
     SetTextJustify(HJustify::Left, VJustify::Centre);
     DrawText(30, 422, kLightBlue, kBlue, prompt);
 }
@@ -221,10 +219,10 @@ int BeltScreen(const ChampionsRecord& holders, std::string_view caption) {
     Box belts[5];
     for (int i = 0; i < 4; ++i) {
         belts[i] = Box{40, 50 + 80 * i, 600, 90 + 80 * i};
-        DrawButtonFrame(belts[i].x1, belts[i].y1, belts[i].x2, belts[i].y2);
+        DrawButtonFrame(belts[i]);
     }
     belts[4] = kButtonBox;
-    DrawButtonFrame(kButtonBox.x1, kButtonBox.y1, kButtonBox.x2, kButtonBox.y2);
+    DrawButton("BACK");
 
     const std::string initials = game.initials.Str() + " ";
     DrawText(320, 72, kLightBlue, kBlue, initials + game.titleNames[0].fullName + " CHAMPION");
@@ -238,7 +236,6 @@ int BeltScreen(const ChampionsRecord& holders, std::string_view caption) {
     if (!(holders.tagTeamName == "VACANT")) {
         DrawSmallText(320, 375, kLightRed, kRed, holders.tagChampion1 + " AND " + holders.tagChampion2);
     }
-    DrawText(577, 422, kLightBlue, kBlue, "BACK");
     SetTextJustify(HJustify::Left, VJustify::Centre);
     DrawText(30, 422, kLightBlue, kBlue, caption);
     return WaitForBox(belts, 5);

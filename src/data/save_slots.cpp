@@ -52,7 +52,7 @@ void SlotList() {
         {{30, 230, 300, 270}, 50, 245, 40, 290},
         {{340, 230, 610, 270}, 360, 245, 350, 290},
     };
-    for (const SlotPlace& s : kSlots) DrawButtonFrame(s.box.x1, s.box.y1, s.box.x2, s.box.y2);
+    for (const SlotPlace& s : kSlots) DrawButtonFrame(s.box);
     SetTextJustify(HJustify::Left, VJustify::Top);
     for (int i = 0; i < kSaveSlots; ++i) {
         DrawText(kSlots[i].labelX, kSlots[i].labelY, kLightBlue, kBlue, "SLOT " + std::to_string(i + 1));
@@ -79,9 +79,7 @@ void SlotList() {
         }
     }
 
-    SetTextJustify(HJustify::Centre, VJustify::Centre);
-    DrawText(577, 422, kLightBlue, kBlue, "BACK");
-    DrawButtonFrame(kButtonBox.x1, kButtonBox.y1, kButtonBox.x2, kButtonBox.y2);
+    DrawButton("BACK");
     const int choice =
         WaitForBox({kSlots[0].box, kSlots[1].box, kSlots[2].box, kSlots[3].box, kButtonBox});
     game.menuChoice = static_cast<char>('A' + choice);

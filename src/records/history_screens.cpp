@@ -34,9 +34,7 @@ void CalendarScreen() {
             if (name == current) DrawSmallText(40, y + 14, kLightRed, kRed, name);
             DrawSmallText(180, y + 14, kLightBlue, kBlue, game.monthlyEvents[static_cast<std::size_t>(m)].name);
         }
-        DrawButtonFrame(kButtonBox.x1, kButtonBox.y1, kButtonBox.x2, kButtonBox.y2);
-        SetTextJustify(HJustify::Centre, VJustify::Centre);
-        DrawText(577, 422, kLightBlue, kBlue, "BACK");
+        DrawButton("BACK");
         const int pick = PickFromList12();
         if (pick == 45) return;
         const int year = game.yearIndex <= 0 ? 2000 : ChooseHistoryYear(game.yearIndex + 2000);
@@ -50,7 +48,7 @@ int ChooseHistoryYear(int a) {
     const Box plus{400, 250, 500, 290};
     for (;;) {
         ClearWithBanner();
-        for (const Box& b : {minus, done, plus}) DrawButtonFrame(b.x1, b.y1, b.x2, b.y2);
+        for (const Box& b : {minus, done, plus}) DrawButtonFrame(b);
         DrawText(190, 272, kLightBlue, kBlue, "-");
         DrawText(320, 272, kLightBlue, kBlue, "DONE");
         DrawText(450, 272, kLightBlue, kBlue, "+");

@@ -16,12 +16,6 @@ namespace {
 
 constexpr Box kHeadingBand{20, 35, 620, 71};
 
-void CaptionBox(const Box& b, int x, std::string_view caption) {
-    SetTextJustify(HJustify::Centre, VJustify::Centre);
-    DrawButtonFrame(b.x1, b.y1, b.x2, b.y2);
-    DrawText(x, 422, kLightBlue, kBlue, caption);
-}
-
 // What the rest of a contract costs; never a credit, whatever the row holds.
 std::int64_t RestOfContract(std::int32_t wage, int contractMonths) {
     return std::max<std::int64_t>(0, static_cast<std::int64_t>(wage) * contractMonths);
@@ -35,7 +29,7 @@ void RosterScreen() {
     SetTextJustify(HJustify::Left, VJustify::Centre);
     DrawText(30, 422, kLightRed, kRed, "MONEY : ");
     DrawText(170, 422, kYellow, kGreen, "$" + std::to_string(game.money));
-    CaptionBox(kButtonBox, 577, "BACK");
+    DrawButton("BACK");
 }
 
 void ViewRoster() {
@@ -65,11 +59,13 @@ void ContractProfile(int r) {
         const bool resign = row.morale > 40 && row.contractMonths <= 12;
         int choice = 0;
         if (resign) {
-            CaptionBox(yes, 473, "YES");
-            CaptionBox(kButtonBox, 577, "NO");
+            SetTextJustify(HJustify::Centre, VJustify::Centre);
+            DrawButtonFrame(yes);
+            DrawText(473, 422, kLightBlue, kBlue, "YES");
+            DrawButton("NO");
             choice = WaitForBox({yes, kButtonBox, kHeadingBand});
         } else {
-            CaptionBox(kButtonBox, 577, "BACK");
+            DrawButton("BACK");
             choice = WaitForBox({kHeadingBand, kButtonBox}) == 0 ? 2 : 1;
         }
         if (choice == 2) {
@@ -84,7 +80,7 @@ void ContractProfile(int r) {
 
 void ReleaseWrestler() {
     RosterGrid();
-    CaptionBox(kButtonBox, 577, "BACK");
+    DrawButton("BACK");
     SetTextJustify(HJustify::Left, VJustify::Centre);
     DrawText(40, 422, kLightBlue, kBlue, "RELEASE WHO?");
     int r = 0;

@@ -17,12 +17,6 @@ namespace {
 // A newcomer's contract: 24 to 36 months.
 std::int16_t NewContractMonths() { return static_cast<std::int16_t>(Random(13) + 24); }
 
-void BackBox() {
-    SetTextJustify(HJustify::Centre, VJustify::Centre);
-    DrawButtonFrame(kButtonBox.x1, kButtonBox.y1, kButtonBox.x2, kButtonBox.y2);
-    DrawText(577, 422, kLightBlue, kBlue, "BACK");
-}
-
 }  // namespace
 
 void BoardHiringBan() {
@@ -42,7 +36,7 @@ void HireWrestler() {
     }
     SortPool();
     ListPool();
-    BackBox();
+    DrawButton("BACK");
     SetTextJustify(HJustify::Left, VJustify::Centre);
     DrawText(30, 422, kLightBlue, kBlue, "SELECT WRESTLER");
     int p = 0;
@@ -73,7 +67,7 @@ void PlaceNewWrestler(int p) {
     if (game.rosterEnd > kRosterRows) {
         // A full roster: the newcomer takes somebody's place, or nobody signs.
         RosterGrid();
-        BackBox();
+        DrawButton("BACK");
         SetTextJustify(HJustify::Left, VJustify::Centre);
         DrawText(40, 424, kLightBlue, kBlue, "WHO DO YOU WANT TO REPLACE?");
         int r = 0;

@@ -26,7 +26,7 @@ void DrawPushScreen(const RosterEntry& row) {
     ClearWithBanner();
     for (int i = 0; i < 10; ++i) {
         const Box& b = kPushBoxes[i];
-        DrawButtonFrame(b.x1, b.y1, b.x2, b.y2);
+        DrawButtonFrame(b);
         const int x = i == 9 ? 577 : (b.x1 + b.x2) / 2;
         const int y = i == 9 ? 422 : b.y1 + 22;
         DrawText(x, y, kLightBlue, kBlue, kPushCaptions[i]);

@@ -44,7 +44,7 @@ void DrawShadowed(const char* op, int size, int offset, int x, int y, int colour
 // Draws a caption centred at (x, y) in 9/1 inside a button frame.
 void CaptionInFrame(int x, int y, std::string_view caption, const Box& frame) {
     DrawText(x, y, kLightBlue, kBlue, caption);
-    DrawButtonFrame(frame.x1, frame.y1, frame.x2, frame.y2);
+    DrawButtonFrame(frame);
 }
 
 constexpr Box kBannerStrip{0, 0, 640, 40};
@@ -86,6 +86,8 @@ void DrawButtonFrame(int x1, int y1, int x2, int y2) {
     SetColour(kLightBlue);
     Rectangle(x1 + 4, y1 + 4, x2 - 4, y2 - 4);
 }
+
+void DrawButtonFrame(const Box& b) { DrawButtonFrame(b.x1, b.y1, b.x2, b.y2); }
 
 void DrawThinFrame(int x1, int y1, int x2, int y2) {
     SetColour(kLightBlue);
@@ -155,9 +157,13 @@ int WaitForBox(std::initializer_list<Box> boxes) {
 // ---------------------------------------------------------------------------
 // Buttons and questions
 
-void WaitForNext(std::string_view label) {
+void DrawButton(std::string_view label) {
     SetTextJustify(HJustify::Centre, VJustify::Centre);
     CaptionInFrame(577, 422, label, kButtonBox);
+}
+
+void WaitForNext(std::string_view label) {
+    DrawButton(label);
     WaitForBox({kButtonBox});
     SetTextJustify(HJustify::Left, VJustify::Top);
 }
@@ -177,6 +183,17 @@ bool PickOfTwo(int top, std::string_view left, std::string_view right) {
     CaptionInFrame(263, top + 22, left, first);
     CaptionInFrame(377, top + 22, right, second);
     return WaitForBox({first, second}) == 0;
+}
+
+int PickOfThree(int top, TextOperation draw, std::string_view a, std::string_view b, std::string_view c) {
+    SetTextJustify(HJustify::Centre, VJustify::Centre);
+    const Box boxes[3] = {{30, top, 210, top + 40}, {230, top, 410, top + 40}, {430, top, 610, top + 40}};
+    const std::string_view captions[3] = {a, b, c};
+    for (int i = 0; i < 3; ++i) {
+        DrawButtonFrame(boxes[i]);
+        draw(120 + 200 * i, top + 22, kLightBlue, kBlue, captions[i]);
+    }
+    return WaitForBox(boxes, 3);
 }
 
 bool PickYesNoButtons() {
@@ -201,7 +218,7 @@ char ChoiceMenu5(std::string_view title, std::string_view c1, std::string_view c
         CaptionInFrame(320, 132 + 60 * i, captions[i], boxes[i]);
     }
     boxes[5] = kButtonBox;
-    CaptionInFrame(577, 422, back, kButtonBox);
+    DrawButton(back);
     boxes[6] = kBannerStrip;
     static constexpr char kLetters[7] = {'A', 'B', 'C', 'D', 'E', 'F', 'O'};
     game.menuChoice = kLetters[WaitForBox(boxes, 7)];
@@ -221,7 +238,7 @@ char ChoiceMenu6(std::string_view title, std::string_view c1, std::string_view c
     }
     boxes[5].x2 = 494;  // the sixth box's click area reaches a little further right
     boxes[6] = kButtonBox;
-    CaptionInFrame(577, 422, back, kButtonBox);
+    DrawButton(back);
     game.menuChoice = static_cast<char>('A' + WaitForBox(boxes, 7));
     return game.menuChoice;
 }
@@ -257,7 +274,7 @@ void RosterGrid() {
     SortRoster();
     for (int row = 1; row <= kRosterRows; ++row) {
         const Box b = RosterBox(row);
-        DrawButtonFrame(b.x1, b.y1, b.x2, b.y2);
+        DrawButtonFrame(b);
     }
     for (int row = 1; row < game.rosterEnd && row <= kRosterRows; ++row) {
         const RosterEntry& entry = game.roster[static_cast<std::size_t>(row)];
@@ -367,7 +384,7 @@ int PickNumber(std::string_view prompt, int highest) {
     DrawSmallText(315, 67, kLightBlue, kBlue, prompt);
     for (int n = 0; n <= highest; ++n) {
         const Box b = NumberBox(n, twenty);
-        DrawButtonFrame(b.x1, b.y1, b.x2, b.y2);
+        DrawButtonFrame(b);
         DrawText(b.x1 + 38, NumberDigitsY(n, twenty), kLightRed, kRed, std::to_string(n));
     }
     return WaitForDecoded(twenty ? DecodeNumber20 : DecodeNumber10, -1);

@@ -56,14 +56,25 @@ int WaitForBox(const Box* boxes, int count);
 // The index of the last box holding the stored click, or -1.
 int BoxOfClick(const Box* boxes, int count);
 
+void DrawButtonFrame(const Box& b);
+
 // The single continue/back button at (530, 400)-(624, 440).
 constexpr Box kButtonBox{530, 400, 624, 440};
+// Draws that button: its frame and its label centred at (577, 422) in 9/1;
+// leaves the justification at centre/centre.
+void DrawButton(std::string_view label);
 void WaitForNext(std::string_view label);
 bool AskYesNo(std::string_view question);
 // The pair of boxes of every two-way question in the middle of a screen,
 // (216, top)-(310, top + 40) and (330, top)-(424, top + 40), with their
 // captions centred 22 pixels below the top. True when the left one is chosen.
 bool PickOfTwo(int top, std::string_view left, std::string_view right);
+// Three wide boxes across the screen, (30, top)-(210, top + 40),
+// (230, top)-(410, top + 40) and (430, top)-(610, top + 40), with their
+// captions centred at x 120, 320 and 520, 22 pixels below the top, drawn in
+// 9/1 with the text operation given. Returns the box chosen, 0..2.
+using TextOperation = void (*)(int x, int y, int colour, int shadow, std::string_view text);
+int PickOfThree(int top, TextOperation draw, std::string_view a, std::string_view b, std::string_view c);
 // YES at (426, 400)-(520, 440) beside NO in the button box. True for YES.
 bool PickYesNoButtons();
 

@@ -22,7 +22,7 @@ bool Fantasy() { return game.promotionCode == "FED"; }
 // A box of page 1 with a label above a dividing line and the value below it.
 void LabelledBox(const Box& b, int divider, int labelX, int labelY, std::string_view label, int valueY,
                  std::string_view value) {
-    DrawButtonFrame(b.x1, b.y1, b.x2, b.y2);
+    DrawButtonFrame(b);
     SetColour(kLightRed);
     Line(b.x1, divider, b.x2, divider);
     DrawSmallText(labelX, labelY, kLightRed, kRed, label);
@@ -42,8 +42,8 @@ constexpr Box kTagTeamBox{340, 310, 610, 370};
 void DrawPage1() {
     ClearWithBanner();
     if (Fantasy()) {
-        DrawButtonFrame(kInitialsBox.x1, kInitialsBox.y1, kInitialsBox.x2, kInitialsBox.y2);
-        DrawButtonFrame(kFullNameBox.x1, kFullNameBox.y1, kFullNameBox.x2, kFullNameBox.y2);
+        DrawButtonFrame(kInitialsBox);
+        DrawButtonFrame(kFullNameBox);
     } else {
         DrawThinFrame(kInitialsBox.x1, kInitialsBox.y1, kInitialsBox.x2, kInitialsBox.y2);
         DrawThinFrame(kFullNameBox.x1, kFullNameBox.y1, kFullNameBox.x2, kFullNameBox.y2);
@@ -56,7 +56,7 @@ void DrawPage1() {
     LabelledBox(kYourNameBox, 130, 165, 118, "YOUR NAME", 145, game.promoterName);
     LabelledBox(kCommissionerBox, 130, 475, 118, "COMMISSIONER", 145, game.commissioner);
 
-    DrawButtonFrame(kCommentatorsBox.x1, kCommentatorsBox.y1, kCommentatorsBox.x2, kCommentatorsBox.y2);
+    DrawButtonFrame(kCommentatorsBox);
     SetTextJustify(HJustify::Left, VJustify::Centre);
     DrawSmallText(40, 192, kLightRed, kRed, "COMMENTATORS :");
     DrawSmallText(160, 192, kLightBlue, kBlue, game.faceCommentator + " & " + game.heelCommentator);
@@ -67,8 +67,7 @@ void DrawPage1() {
     LabelledBox(kTertiaryBox, 340, 165, 328, "TERTIARY BELT", 355, game.titleNames[2].fullName);
     LabelledBox(kTagTeamBox, 340, 475, 328, "TAG TEAM BELTS", 355, game.titleNames[3].fullName);
 
-    DrawText(577, 422, kLightBlue, kBlue, "NEXT");
-    DrawButtonFrame(kButtonBox.x1, kButtonBox.y1, kButtonBox.x2, kButtonBox.y2);
+    DrawButton("NEXT");
     SetTextJustify(HJustify::Left, VJustify::Centre);
     DrawText(30, 422, kLightBlue, kBlue, "CLICK A RED BOX TO EDIT");
 }
@@ -103,14 +102,7 @@ void EntryScreen() {
 int AskBasedOn() {
     SetTextJustify(HJustify::Centre, VJustify::Centre);
     DrawText(320, 355, kLightRed, kRed, "WHO IS IT BASED ON?");
-    const Box boxes[] = {{30, 380, 210, 420}, {230, 380, 410, 420}, {430, 380, 610, 420}};
-    const char* captions[] = {"ECW", "WWF", "WCW"};
-    const int xs[] = {120, 320, 520};
-    for (int i = 0; i < 3; ++i) {
-        DrawButtonFrame(boxes[i].x1, boxes[i].y1, boxes[i].x2, boxes[i].y2);
-        DrawText(xs[i], 402, kLightBlue, kBlue, captions[i]);
-    }
-    return WaitForBox(boxes, 3);
+    return PickOfThree(380, DrawText, "ECW", "WWF", "WCW");
 }
 
 void AskFaceOrHeel() {
@@ -178,9 +170,7 @@ void DrawPage2() {
         DrawSmallText(40, y, kLightBlue, kBlue, MonthName(m));
         DrawSmallText(180, y, kLightRed, kRed, game.monthlyEvents[static_cast<std::size_t>(m)].name);
     }
-    SetTextJustify(HJustify::Centre, VJustify::Centre);
-    DrawText(577, 422, kLightBlue, kBlue, "NEXT");
-    DrawButtonFrame(kButtonBox.x1, kButtonBox.y1, kButtonBox.x2, kButtonBox.y2);
+    DrawButton("NEXT");
 }
 
 bool IsYes(char c) { return c == 'Y' || c == 'y'; }

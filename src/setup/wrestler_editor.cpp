@@ -16,27 +16,12 @@ namespace {
 // Shared pieces of the editor's question screens.
 
 
-void Frame(const Box& b) { DrawButtonFrame(b.x1, b.y1, b.x2, b.y2); }
-
 // A question drawn centred in 12/4 at height y and answered by YES or NO in
 // the pair of boxes below it.
 bool Question(std::string_view question, int y) {
     SetTextJustify(HJustify::Centre, VJustify::Centre);
     DrawText(320, y, kLightRed, kRed, question);
     return PickOfTwo(y + 25, "YES", "NO");
-}
-
-// Three wide boxes across the screen between y1 and y2 with small captions at
-// x 120, 320 and 520; returns the box clicked, 0..2.
-int ThreeChoices(int y1, int y2, int captionY, std::string_view a, std::string_view b, std::string_view c) {
-    SetTextJustify(HJustify::Centre, VJustify::Centre);
-    const Box boxes[3] = {{30, y1, 210, y2}, {230, y1, 410, y2}, {430, y1, 610, y2}};
-    const std::string_view captions[3] = {a, b, c};
-    for (int i = 0; i < 3; ++i) {
-        Frame(boxes[i]);
-        DrawSmallText(120 + 200 * i, captionY, kLightBlue, kBlue, captions[i]);
-    }
-    return WaitForBox(boxes, 3);
 }
 
 // A typed text, asked again while it is empty or a single space and, where
@@ -109,7 +94,7 @@ std::string HabitsText(const WrestlerRecord& r) {
 void DrawEditor() {
     const WrestlerRecord& r = game.record;
     ClearWithBanner();
-    for (const Field& f : kFields) Frame(f.box);
+    for (const Field& f : kFields) DrawButtonFrame(f.box);
 
     SetTextJustify(HJustify::Centre, VJustify::Centre);
     DrawSmallText(320, 66, kLightRed, kRed, r.name);
@@ -158,7 +143,7 @@ void EditName() {
     r.nickname = AskEntry("SHORTENED NAME\\NICKNAME (MAX 10 CHARACTERS)", kSecondPromptY, kSecondRow, 10, false);
     SetTextJustify(HJustify::Centre, VJustify::Centre);
     DrawText(320, 355, kLightRed, kRed, "WHAT CATEGORY IS HE?");
-    r.category = static_cast<std::int16_t>(ThreeChoices(380, 420, 402, "OPENER", "MID CARDER", "SUPER STAR"));
+    r.category = static_cast<std::int16_t>(PickOfThree(380, DrawSmallText, "OPENER", "MID CARDER", "SUPER STAR"));
 }
 
 void EditFinisher(char letter) {
@@ -185,7 +170,7 @@ void EditDisposition() {
     SetTextJustify(HJustify::Centre, VJustify::Centre);
     DrawText(320, 95, kLightRed, kRed, "WHAT DISPOSITION IS HE?");
     static constexpr std::string_view kDispositions[3] = {"FACE", "BOTH", "HEEL"};
-    game.record.disposition = kDispositions[ThreeChoices(120, 160, 142, "FACE", "BOTH", "HEEL")];
+    game.record.disposition = kDispositions[PickOfThree(120, DrawSmallText, "FACE", "BOTH", "HEEL")];
 }
 
 void EditWage() {
@@ -250,7 +235,7 @@ void EditManager() {
     SetTextJustify(HJustify::Centre, VJustify::Centre);
     DrawText(320, 355, kLightRed, kRed, "WHAT CATEGORY ARE THEY?");
     static constexpr char kCategories[3] = {'M', 'F', 'T'};
-    r.managerCategory = kCategories[ThreeChoices(380, 420, 402, "MALE MANAGER", "FEMALE MANAGER", "MANAGEMENT TEAM")];
+    r.managerCategory = kCategories[PickOfThree(380, DrawSmallText, "MALE MANAGER", "FEMALE MANAGER", "MANAGEMENT TEAM")];
 }
 
 void EditWeapon() {
@@ -331,7 +316,7 @@ void PickStyle() {
         const bool right = style % 2 == 0;
         const Box b = right ? Box{330, 60 + 80 * i, 610, 120 + 80 * i} : Box{30, 60 + 80 * i, 310, 120 + 80 * i};
         boxes[style - 1] = b;
-        Frame(b);
+        DrawButtonFrame(b);
         DrawSmallText(right ? 470 : 170, 90 + 80 * i, kLightBlue, kBlue, kCaptions[style - 1]);
     }
     game.record.style = static_cast<std::int16_t>(WaitForBox(boxes, 10) + 1);
