@@ -5,6 +5,7 @@
 
 #include "booking/user_error.h"
 #include "data/history.h"
+#include "data/titles.h"
 #include "data/presets.h"
 #include "data/roster.h"
 #include "screen/kit.h"
@@ -79,25 +80,7 @@ void ChangeScreen(const std::string& line) {
 void RemoveDeletedWrestler(RosterEntry& row) {
     const Text<20> name = row.name;
     ChangeScreen(name + " IS DELETED!");
-    const std::string vacated = name + " (VACATED)";
-    if (game.primaryChampion == name) {
-        PushFormerChampion(vacated, kPrimaryHistory);
-        game.primaryChampion = "VACANT";
-    }
-    if (game.secondaryChampion == name) {
-        PushFormerChampion(vacated, kSecondaryHistory);
-        game.secondaryChampion = "VACANT";
-    }
-    if (game.tertiaryChampion == name) {
-        PushFormerChampion(vacated, kTertiaryHistory);
-        game.tertiaryChampion = "VACANT";
-    }
-    if (game.tagChampion1 == name || game.tagChampion2 == name) {
-        PushFormerChampion(game.tagTeamName + " (VACATED)", kTagTeamHistory);
-        game.tagTeamName = "VACANT";
-        game.tagChampion1 = "VACANT";
-        game.tagChampion2 = "VACANT";
-    }
+    VacateTitlesOf(name);
     if (game.injuredName == name) game.injuredName = "";
     if (game.onLeaveName == name) game.onLeaveName = "";
     row.name = kDeletedMark;

@@ -6,7 +6,7 @@
 #include "data/roster.h"
 #include "roster/contracts.h"
 #include "roster/push.h"
-#include "roster/vacate_titles.h"
+#include "data/titles.h"
 #include "screen/kit.h"
 #include "setup/wrestler_editor.h"
 

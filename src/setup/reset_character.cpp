@@ -3,6 +3,7 @@
 
 #include "data/game_state.h"
 #include "data/history.h"
+#include "data/titles.h"
 #include "screen/kit.h"
 #include "setup/wrestler_editor.h"
 
@@ -33,12 +34,7 @@ void ResetCharacter(RosterTable table, int row) {
     const bool reset = PickOfTwo(120, "YES", "NO");
 
     if (reset) {
-        if (game.tagChampion1 == oldName || game.tagChampion2 == oldName) {
-            PushFormerChampion(game.tagTeamName + " (VACATED)", kTagTeamHistory);
-            game.tagTeamName = "VACANT";
-            game.tagChampion1 = "VACANT";
-            game.tagChampion2 = "VACANT";
-        }
+        if (game.tagChampion1 == oldName || game.tagChampion2 == oldName) VacateTagTitles();
         if (game.injuredName == oldName) game.injuredName = "";
         if (game.onLeaveName == oldName) game.onLeaveName = "";
         e.name = newName;

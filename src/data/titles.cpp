@@ -1,4 +1,4 @@
-#include "roster/vacate_titles.h"
+#include "data/titles.h"
 
 #include <string>
 
@@ -29,13 +29,17 @@ VacatedTitles VacateTitlesOf(std::string_view name) {
         }
     }
     if (game.tagChampion1 == name || game.tagChampion2 == name) {
-        PushFormerChampion(game.tagTeamName + suffix, kTagTeamHistory);
-        game.tagTeamName = "VACANT";
-        game.tagChampion1 = "VACANT";
-        game.tagChampion2 = "VACANT";
+        VacateTagTitles();
         vacated.tagTeam = true;
     }
     return vacated;
+}
+
+void VacateTagTitles() {
+    PushFormerChampion(game.tagTeamName + " (VACATED)", kTagTeamHistory);
+    game.tagTeamName = "VACANT";
+    game.tagChampion1 = "VACANT";
+    game.tagChampion2 = "VACANT";
 }
 
 }  // namespace bn

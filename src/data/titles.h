@@ -20,4 +20,8 @@ struct VacatedTitles {
 // texts become "VACANT". An empty or blank name holds nothing.
 VacatedTitles VacateTitlesOf(std::string_view name);
 
+// Vacates the tag-team titles: the team's name followed by " (VACATED)" goes
+// into their history and the three tag texts become "VACANT".
+void VacateTagTitles();
+
 }  // namespace bn
