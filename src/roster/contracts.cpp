@@ -4,9 +4,9 @@
 
 #include "data/game_state.h"
 #include "data/roster.h"
+#include "data/titles.h"
 #include "roster/contracts.h"
 #include "roster/push.h"
-#include "data/titles.h"
 #include "screen/kit.h"
 #include "setup/wrestler_editor.h"
 
@@ -16,12 +16,11 @@ namespace {
 
 constexpr Box kHeadingBand{20, 35, 620, 71};
 
-// What the rest of a contract costs; never a credit, whatever the row holds.
+}  // namespace
+
 std::int64_t RestOfContract(std::int32_t wage, int contractMonths) {
     return std::max<std::int64_t>(0, static_cast<std::int64_t>(wage) * contractMonths);
 }
-
-}  // namespace
 
 void RosterScreen() {
     ClearDevice();
@@ -35,10 +34,7 @@ void RosterScreen() {
 void ViewRoster() {
     for (;;) {
         RosterScreen();
-        int r = 0;
-        do {
-            r = PickFromRosterGrid();
-        } while (r != 24 && (r < 1 || r >= game.rosterEnd));
+        const int r = PickRosterRowOrButton();
         if (r == 24) break;
         ContractProfile(r);
         if (game.menuChoice == 'Y') RenewContract(r);
@@ -83,10 +79,7 @@ void ReleaseWrestler() {
     DrawButton("BACK");
     SetTextJustify(HJustify::Left, VJustify::Centre);
     DrawText(40, 422, kLightBlue, kBlue, "RELEASE WHO?");
-    int r = 0;
-    do {
-        r = PickFromRosterGrid();
-    } while (r != 24 && (r < 1 || r >= game.rosterEnd));
+    const int r = PickRosterRowOrButton();
     SetTextJustify(HJustify::Left, VJustify::Top);
     if (r == 24) return;
 

@@ -3,6 +3,8 @@
 // titles and his attitude to his contract.
 #pragma once
 
+#include <cstdint>
+
 #include <string>
 #include <string_view>
 
@@ -14,6 +16,10 @@ constexpr int kRosterForm = 1;
 constexpr int kHireForm = 0;
 
 // The titles the named wrestler holds, as one line ("" when none).
+// What the rest of a contract costs (wage per pay-per-view times the months
+// left); never a credit, whatever the row holds.
+std::int64_t RestOfContract(std::int32_t wage, int contractMonths);
+
 std::string ChampionLineText(std::string_view name);
 // Draws that line centred at (320, 85) for the roster form or (320, 80) for the
 // hire form; the justification is left/top afterwards.

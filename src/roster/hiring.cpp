@@ -5,8 +5,8 @@
 
 #include "data/game_state.h"
 #include "data/roster.h"
-#include "roster/contracts.h"
 #include "data/titles.h"
+#include "roster/contracts.h"
 #include "screen/kit.h"
 #include "setup/wrestler_editor.h"
 
@@ -70,10 +70,7 @@ void PlaceNewWrestler(int p) {
         DrawButton("BACK");
         SetTextJustify(HJustify::Left, VJustify::Centre);
         DrawText(40, 424, kLightBlue, kBlue, "WHO DO YOU WANT TO REPLACE?");
-        int r = 0;
-        do {
-            r = PickFromRosterGrid();
-        } while (r != 24 && (r < 1 || r > kRosterRows));
+        const int r = PickRosterRowOrButton();
         SetTextJustify(HJustify::Left, VJustify::Top);
         if (r == 24) return;
         ReplaceWrestler(r, p);
@@ -106,7 +103,7 @@ void ReplaceWrestler(int r, int p) {
     // A happy wrestler is paid the rest of his contract; an unhappy one goes for nothing.
     ReadRecord(leaving.recordNumber);
     if (leaving.morale > 40) {
-        AddToMoney(-std::max<std::int64_t>(0, static_cast<std::int64_t>(game.record.wage) * leaving.contractMonths));
+        AddToMoney(-RestOfContract(game.record.wage, leaving.contractMonths));
     }
     VacateTitlesOf(leaving.name.View());
 

@@ -296,6 +296,14 @@ int DecodeRosterGrid(int x, int y) {
 
 int PickFromRosterGrid() { return WaitForDecoded(DecodeRosterGrid, 0); }
 
+int PickRosterRowOrButton() {
+    int r = 0;
+    do {
+        r = PickFromRosterGrid();
+    } while (r != 24 && (r < 1 || r >= game.rosterEnd));
+    return r;
+}
+
 int DecodePoolList(int x, int y) {
     static constexpr int kLeft[3] = {30, 220, 410};
     static constexpr int kRight[3] = {200, 390, 580};

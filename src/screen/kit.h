@@ -89,6 +89,9 @@ char ChoiceMenu6(std::string_view title, std::string_view c1, std::string_view c
 // Roster and list pickers.
 void RosterGrid();
 int PickFromRosterGrid();   // roster row 1..22, 24 for the button
+// PickFromRosterGrid repeated until it gives a row in use (1..rosterEnd-1) or
+// the button (24).
+int PickRosterRowOrButton();
 int PickFromPoolList();     // 0..68, 100 for the button
 int PickFromList12();       // 4k for line k, 45 for the button
 char PickFromList13();      // 'A' + k, 'N' banner, 'X' button
