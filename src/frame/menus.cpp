@@ -97,10 +97,7 @@ void GameOptions() {
                 // The start menu once, in its in-game form.
                 const char start = ShowStartMenu();
                 if (ChoosePromotion(start)) {
-                    game.cheatCode = "???";
-                    NewPromoterScreen();
-                    StartPromotion(1.0, 2000);
-                    ResetResultHistory('E', 0);
+                    NewGame();
                 } else if (start == 'E') {
                     HighScoreScreen();
                 } else if (start == 'F') {
