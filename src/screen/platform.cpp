@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <iostream>
 #include <ostream>
 #include <sstream>
@@ -63,6 +64,14 @@ std::ostream*& RecordSlot() {
 }
 
 void MarkDrawn() { S().drawnSinceWait = true; }
+
+// A transcript line of a drawing primitive: its name and its numbers.
+void TraceNumbers(const char* what, std::initializer_list<int> numbers) {
+    if (!Trace()) return;
+    std::string line = what;
+    for (int n : numbers) line += ' ' + std::to_string(n);
+    TraceLine(line);
+}
 
 std::string Quote(std::string_view text) {
     std::string s = "\"";
@@ -226,10 +235,7 @@ int GetPixel(int x, int y) { return OnScreen(x, y) ? S().fb.At(x, y) : 0; }
 void Line(int x1, int y1, int x2, int y2) {
     DrawLine(x1, y1, x2, y2, S().colour);
     MarkDrawn();
-    if (Trace()) {
-        TraceLine("line " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
-                  std::to_string(y2) + " " + std::to_string(S().colour));
-    }
+    TraceNumbers("line", {x1, y1, x2, y2, S().colour});
 }
 
 void Rectangle(int x1, int y1, int x2, int y2) {
@@ -239,10 +245,7 @@ void Rectangle(int x1, int y1, int x2, int y2) {
     DrawLine(x2, y2, x1, y2, c);
     DrawLine(x1, y2, x1, y1, c);
     MarkDrawn();
-    if (Trace()) {
-        TraceLine("rect " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
-                  std::to_string(y2) + " " + std::to_string(c));
-    }
+    TraceNumbers("rect", {x1, y1, x2, y2, c});
 }
 
 void SetFillStyle(FillPattern pattern, int colour) {
@@ -256,19 +259,13 @@ void Bar(int x1, int y1, int x2, int y2) {
     const int c = FillColourNow();
     FillRect(x1, y1, x2, y2, c);
     MarkDrawn();
-    if (Trace()) {
-        TraceLine("bar " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
-                  std::to_string(y2) + " " + std::to_string(c));
-    }
+    TraceNumbers("bar", {x1, y1, x2, y2, c});
 }
 
 void FloodFill(int x, int y, int borderColour) {
     const int c = FillColourNow();
     const int border = borderColour & 15;
-    if (Trace()) {
-        TraceLine("fill " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(c) + " " +
-                  std::to_string(border));
-    }
+    TraceNumbers("fill", {x, y, c, border});
     MarkDrawn();
     if (!OnScreen(x, y) || S().fb.At(x, y) == border) return;
     // Scanline fill over every pixel reachable without crossing the border
@@ -302,8 +299,7 @@ void SetPaletteEntry(int index, int red, int green, int blue) {
     auto clamp63 = [](int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 63)); };
     S().fb.palette[static_cast<std::size_t>(index)] = {clamp63(red), clamp63(green), clamp63(blue)};
     MarkDrawn();
-    TraceLine("palette " + std::to_string(index) + " " + std::to_string(red) + " " + std::to_string(green) + " " +
-              std::to_string(blue));
+    TraceNumbers("palette", {index, red, green, blue});
 }
 
 void SetTextJustify(HJustify h, VJustify v) {
