@@ -367,7 +367,10 @@ TEST(StartNextEvent, FirstWwfEventBooksARoyalRumbleCard) {
     StartPresetGame("WWF", 14);
     ASSERT_EQ(game.month, 1.0);
     auto r = h.Run([] { StartNextEvent(); });
-    ASSERT_FALSE(r.halted);
+    // The script ends at the card's announcement: the booking is complete and
+    // the event has begun.
+    ASSERT_TRUE(r.halted);
+    EXPECT_TRUE(h.Has("DrawSmallText 320 100 10/2 CC \"ROYAL RUMBLE FOR THE WORLD HEAVYWEIGHT TITLE!!\""));
     EXPECT_EQ(game.eventKind, 1);
     EXPECT_EQ(game.currentVenue, 1);
     EXPECT_TRUE(h.Has("DrawLargeText 320 200 9/1 CC \"ROYAL RUMBLE\""));
@@ -379,7 +382,7 @@ TEST(StartNextEvent, FirstWwfEventBooksARoyalRumbleCard) {
     EXPECT_EQ(game.card.Word(28), SINGLES);
     EXPECT_EQ(game.card.Word(35), BATTLE_ROYAL);
     for (int w = 36; w <= 41; ++w) EXPECT_EQ(game.card.Word(w), NOBODY) << w;
-    EXPECT_EQ(game.month, 1.0);  // booking does not move the calendar
+    EXPECT_EQ(game.month, 1.25);  // the announcement takes the calendar step
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "booking/event_driver.h"
 #include "booking/match_types.h"
 #include "booking/user_error.h"
 #include "business/housekeeping.h"
@@ -308,10 +309,7 @@ void StartNextEvent() {
     game.eventKind = game.month == std::floor(game.month) ? 1 : 2;
     ClearCard();
     if (!BookCard()) return;
-
-    // The booked card is run here: the event driver's RunEvent() goes in this
-    // place, and it ends with the housekeeping itself. Until the driver exists
-    // a completed booking returns straight to the main screen.
+    RunEvent();
 }
 
 }  // namespace bn

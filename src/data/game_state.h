@@ -131,6 +131,38 @@ struct Card {
     std::int16_t Word(int w) const { return w == 42 ? interviewee : slots[w / 7].words[w % 7]; }
 };
 
+// One wrestler of the match being run: what the match engine needs of his
+// roster row and roster-file record, with the push applied.
+struct MatchParticipant {
+    Text<20> name;
+    Text<20> nickname;
+    std::int16_t brawling = 0;
+    std::int16_t technical = 0;
+    std::int16_t speed = 0;
+    std::int16_t drawingPower = 0;
+    std::int16_t singlesRating = 0;
+    std::int16_t tagRating = 0;
+    std::int16_t status = 0;
+    Text<4> disposition;
+    std::int16_t style = 1;
+    Text<24> teamName;          // after naming: the name the side is announced under
+    Text<20> stableName;
+    Text<20> managerName;
+    char managerCategory = 0;
+    std::uint8_t managerInterferes = 0;
+    Text<15> weapon;
+    Text<30> primaryFinisher;
+    std::uint8_t primaryFinisherTopRope = 0;
+    std::uint8_t primaryFinisherSubmission = 0;
+    Text<30> secondaryFinisher;
+    std::uint8_t secondaryFinisherSubmission = 0;
+    Text<30> tagFinisher;
+    std::uint8_t tagFinisherSubmission = 0;
+    std::uint8_t tapsOut = 0;
+    std::uint8_t takesBumps = 0;
+    std::uint8_t speaks = 0;
+};
+
 // What one card slot came to, written by the match engine.
 struct SlotResult {
     std::string kind, winner, loser, extra, titleCode, finishCode;
@@ -238,8 +270,28 @@ struct GameState {
     Text<20> feudHero;
     Text<20> feudVillain;
     std::int16_t feudStory = 0;
+    std::uint8_t heroSpeaks = 0;
+    std::uint8_t villainSpeaks = 0;
     Text<20> hurtWrestler{" "};
     std::int16_t hurtCountdown = 0;
+
+    // Working state of the match being run (overwritten by every match)
+    std::array<MatchParticipant, 7> matchParticipants{};  // 1..6
+    Text<255> matchStyle;
+    std::int16_t matchRating = 0;
+    Text<255> matchQuality;
+    Text<255> matchTime;
+    Text<255> matchHeader;
+    Text<255> matchLabel{"X"};
+    Text<255> matchResult;
+    std::int16_t sideScoreA = 0;
+    std::int16_t sideScoreB = 0;
+    std::int16_t gimmick = 0;         // 0 none, 1 ladder, 2 first blood, 3 stretcher, 4 cage
+    std::uint8_t primaryAtStake = 0;
+    std::uint8_t secondaryAtStake = 0;
+    std::uint8_t tertiaryAtStake = 0;
+    std::uint8_t tagAtStake = 0;
+    std::uint8_t titleCannotChange = 0;
 
     // The record buffer: the wrestler record last read from the roster file.
     WrestlerRecord record;

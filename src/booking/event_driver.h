@@ -1,0 +1,11 @@
+// Running a booked card: the announcement, every slot with the segments due
+// before and after it, then the statistics, the year end and the housekeeping.
+#pragma once
+
+namespace bn {
+
+void RunEvent();
+// Prepares and runs the match of the current slot (matchType, participants).
+void RunMatch();
+
+}  // namespace bn

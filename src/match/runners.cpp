@@ -1,0 +1,277 @@
+#include "match/runners.h"
+
+#include <string>
+
+#include "booking/match_types.h"
+#include "data/game_state.h"
+#include "data/history.h"
+#include "match/match_screen.h"
+#include "match/narrate.h"
+#include "match/participants.h"
+#include "match/result.h"
+
+namespace bn {
+
+namespace {
+
+MatchParticipant& P(int i) { return game.matchParticipants[static_cast<std::size_t>(i)]; }
+RosterEntry& Row(int i) { return RowOf(game.participants[static_cast<std::size_t>(i)]); }
+bool Ppv() { return game.eventKind == 1; }
+
+// The four titles: holder, names, history index, slot code and reign counter.
+enum Title { kPrimary, kSecondary, kTertiary, kNone };
+
+Text<20>& Holder(Title t) {
+    switch (t) {
+        case kPrimary: return game.primaryChampion;
+        case kSecondary: return game.secondaryChampion;
+        default: return game.tertiaryChampion;
+    }
+}
+std::string FullName(Title t) { return game.titleNames[static_cast<std::size_t>(t)].fullName.Str(); }
+int HistoryIndex(Title t) { return t == kPrimary ? kPrimaryHistory : t == kSecondary ? kSecondaryHistory : kTertiaryHistory; }
+const char* SlotCode(Title t) { return t == kPrimary ? "WO" : t == kSecondary ? "TV" : "EU"; }
+std::int16_t& Reigns(RosterEntry& row, Title t) {
+    return t == kPrimary ? row.primaryTitles : t == kSecondary ? row.secondaryTitles : row.tertiaryTitles;
+}
+
+Title TitleAtStake() {
+    if (game.primaryAtStake) return kPrimary;
+    if (game.secondaryAtStake) return kSecondary;
+    if (game.tertiaryAtStake) return kTertiary;
+    return kNone;
+}
+
+std::string TagFullName() { return game.titleNames[3].fullName.Str(); }
+
+// Skeleton step 1: an empty buffer, the time, no label.
+void BeginMatch() {
+    ClearCommentary();
+    game.matchTime = MakeMatchTime();
+    game.matchLabel = "X";
+}
+
+// Skeleton steps 4 to 6 after the style; returns the winning side drawn (1 for
+// the side of position 1, 2 for the other, 0 for a draw) so that the outcome
+// does not depend on the two sides being announced under different names.
+int RateDecideAndNarrate() {
+    game.matchQuality = RateMatch();
+    game.matchResult = DecideResult();
+    const int side = game.matchResult == "DRAW" ? 0 : game.sideScoreA > game.sideScoreB ? 1 : 2;
+    NarrateMatch();
+    game.crowdLevel = UpdateCrowdLevel();
+    AddQualityToCardScore();
+    return side;
+}
+
+bool IsTagChampion(std::string_view name) { return name == game.tagChampion1 || name == game.tagChampion2; }
+
+}  // namespace
+
+void VacantTitleCheck() {
+    if (game.primaryChampion == "VACANT" && game.matchNumber == 5) game.primaryAtStake = 1;
+    if (game.secondaryChampion == "VACANT" && game.matchNumber == 4) game.secondaryAtStake = 1;
+    if (game.tertiaryChampion == "VACANT" && game.matchNumber == 3) game.tertiaryAtStake = 1;
+}
+
+void ChampionPresentCheck(int n) {
+    auto present = [n](const Text<20>& holder) {
+        for (int i = 1; i <= n; ++i) {
+            if (P(i).name == holder) return true;
+        }
+        return false;
+    };
+    if (present(game.primaryChampion) && !game.secondaryAtStake && !game.tertiaryAtStake) game.primaryAtStake = 1;
+    if (present(game.secondaryChampion) && !game.primaryAtStake && !game.tertiaryAtStake) game.secondaryAtStake = 1;
+    if (present(game.tertiaryChampion) && !game.primaryAtStake && !game.secondaryAtStake) game.tertiaryAtStake = 1;
+}
+
+void TagTitleCheck() {
+    auto pair = [](int x, int y) {
+        const auto& a = P(x).name;
+        const auto& b = P(y).name;
+        return (game.tagChampion1 == a || game.tagChampion1 == b) && (game.tagChampion2 == a || game.tagChampion2 == b);
+    };
+    if (pair(1, 2) || pair(3, 4)) game.tagAtStake = 1;
+}
+
+void SinglesRunner() {
+    BeginMatch();
+    if (Ppv()) VacantTitleCheck();
+    ChampionPresentCheck(2);
+    const Title title = TitleAtStake();
+
+    std::string label = "X";
+    if (title != kNone) label = game.initials + " " + FullName(title) + " TITLE";
+    if ((game.primaryAtStake && game.primaryChampion == "VACANT") ||
+        (game.secondaryAtStake && game.secondaryChampion == "VACANT") ||
+        (game.tertiaryAtStake && game.tertiaryChampion == "VACANT" && game.matchType != SINGLES_STREETFIGHT)) {
+        game.matchType = TOURNAMENT;
+    }
+    if (label == "X") label = "A";
+    switch (game.gimmick) {
+        case 1: label += " LADDER"; break;
+        case 2: label += " 'FIRST BLOOD'"; break;
+        case 3: label += " STRETCHER"; break;
+        case 4:
+            if (game.basedOn == "WWF") label += " HELL IN A CELL";
+            if (game.basedOn == "ECW") label += " STAIRWAY TO HELL";
+            break;
+        default: break;
+    }
+    label = label == "A" ? "X" : label + " MATCH!";
+    game.matchLabel = label;
+
+    const bool holderFirst = title == kNone || P(1).name == Holder(title);
+    game.matchHeader = holderFirst ? P(1).name + " VS " + P(2).name : P(2).name + " VS " + P(1).name;
+
+    game.matchStyle = DecideMatchStyle();
+    if (game.matchType == SINGLES_STREETFIGHT && game.gimmick == 0) game.matchStyle = "STREETFIGHT";
+    if (game.gimmick != 0) RecordSlotGimmick(game.matchNumber, game.gimmick);
+    const int side = RateDecideAndNarrate();
+
+    if (title != kNone) {
+        Text<20>& holder = Holder(title);
+        if (side == 0) {
+            AddCommentaryLine("THAT IS A SUCCESSFUL DEFENCE!");
+        } else if (game.matchResult == holder) {
+            AddCommentaryLine(game.matchResult + " MAKES A SUCCESSFUL DEFENCE!");
+        } else if (game.titleCannotChange == 0) {
+            const std::string opening = title == kTertiary ? "WE HAVE A NEW " : "HE IS THE NEW ";
+            AddCommentaryLine(opening + game.initials + " " + FullName(title) + " CHAMPION!!!");
+            PushFormerChampion(holder, HistoryIndex(title));
+            holder = game.matchResult;
+            RosterEntry& winner = Row(side);
+            Reigns(winner, title) = static_cast<std::int16_t>(Reigns(winner, title) + 1);
+            RecordSlotTitleChange(game.matchNumber, SlotCode(title));
+        } else {
+            AddCommentaryLine("HOWEVER, TITLES ONLY CHANGE HANDS ON A PIN OR SUBMISSION!");
+        }
+    }
+
+    ShowCurrentMatchScreen();
+    RecordSlotKind(game.matchNumber, "1ON1");
+    if (side == 0) {
+        RecordSlotResult(game.matchNumber, Row(1).name, Row(2).name, "", 'D');
+    } else {
+        RecordSlotResult(game.matchNumber, game.matchResult, Row(side == 1 ? 2 : 1).name, "", 'Z');
+    }
+    ++game.matchNumber;
+}
+
+void TournamentRunner() {
+    BeginMatch();
+    const bool final = game.matchNumber == 5;
+    std::string label = final ? "TOURNAMENT FINAL" : "TOURNAMENT SEMI-FINAL";
+    if (final && game.primaryChampion == "VACANT") {
+        label += " FOR THE " + game.titleNames[0].shortName + " TITLE!!!";
+        game.primaryAtStake = 1;
+    }
+    game.matchLabel = label;
+    game.matchHeader = P(1).name + " VS " + P(2).name;
+    game.matchStyle = DecideMatchStyle();
+    const int side = RateDecideAndNarrate();
+    const int winner = side == 2 ? 2 : 1;
+    const int loser = 3 - winner;
+
+    const char letter = game.matchNumber == 0 ? '1' : game.matchNumber == 1 ? '2' : final ? 'F' : 0;
+    if (letter != 0) RecordSlotResult(game.matchNumber, P(winner).name, P(loser).name, "", letter);
+    if (final && game.primaryAtStake) {
+        AddCommentaryLine("HE IS NOW THE NEW " + game.initials + " " + game.titleNames[0].fullName + " CHAMPION!!!");
+        PushFormerChampion(game.primaryChampion, kPrimaryHistory);
+        game.primaryChampion = P(winner).name;
+        Row(winner).primaryTitles = static_cast<std::int16_t>(Row(winner).primaryTitles + 1);
+        RecordSlotTitleChange(5, "WO");
+    }
+    RecordSlotKind(game.matchNumber, "1ON1T");
+    // The semi-final winners meet in the final.
+    if (game.matchNumber == 0 || game.matchNumber == 1) {
+        game.card.slots[5].words[static_cast<std::size_t>(game.matchNumber + 1)] =
+            game.participants[static_cast<std::size_t>(winner)];
+    }
+    ShowCurrentMatchScreen();
+    ++game.matchNumber;
+}
+
+void TagRunner() {
+    RecordSlotKind(game.matchNumber, "2ON2");
+    BeginMatch();
+    TagTitleCheck();
+    if (P(1).teamName == P(3).teamName) {
+        const std::string a = P(1).nickname + " & " + P(2).nickname;
+        const std::string b = P(3).nickname + " & " + P(4).nickname;
+        P(1).teamName = a;
+        P(2).teamName = a;
+        P(3).teamName = b;
+        P(4).teamName = b;
+    }
+    if (game.tagTeamName == "VACANT" && Ppv()) {
+        game.tagAtStake = 1;
+        if (game.matchType == TAG_TEAM) game.matchType = VACANT_TAG_TITLES;
+    }
+    int x = 1, y = 3;
+    if (game.tagAtStake) {
+        game.matchLabel = game.initials + " " + TagFullName() + " TITLE MATCH!!!";
+        if (IsTagChampion(P(3).name)) std::swap(x, y);
+    }
+    game.matchHeader = P(x).teamName + " VS " + P(y).teamName;
+    game.matchStyle = game.matchType == TAG_TEAM_STREETFIGHT ? std::string("STREETFIGHT") : DecideMatchStyle();
+    const int side = RateDecideAndNarrate();
+    const int first = side == 2 ? 3 : 1;   // the winning side's first position
+
+    if (game.tagAtStake) {
+        if (side == 0) {
+            AddCommentaryLine("THAT IS A SUCCESSFUL DEFENCE!");
+        } else if (game.tagChampion1 == P(first).name || game.tagChampion1 == P(first + 1).name) {
+            AddCommentaryLine("THEY MAKE A SUCCESSFUL DEFENCE!");
+            game.tagTeamName = P(first).teamName;
+        } else if (game.titleCannotChange == 0) {
+            PushFormerChampion(game.tagTeamName, kTagTeamHistory);
+            AddCommentaryLine("WE HAVE NEW " + game.initials + " " + TagFullName() + " CHAMPIONS!!!");
+            RecordSlotTitleChange(game.matchNumber, "TA");
+            game.tagTeamName = P(first).teamName;
+            game.tagChampion1 = P(first).name;
+            game.tagChampion2 = P(first + 1).name;
+            Row(first).tagTitles = static_cast<std::int16_t>(Row(first).tagTitles + 1);
+            Row(first + 1).tagTitles = static_cast<std::int16_t>(Row(first + 1).tagTitles + 1);
+        } else {
+            AddCommentaryLine("HOWEVER, TITLES ONLY CHANGE HANDS ON A PIN OR SUBMISSION!");
+        }
+    }
+
+    ShowCurrentMatchScreen();
+    if (side == 0) {
+        RecordSlotResult(game.matchNumber, P(1).teamName, P(3).teamName, "", 'D');
+    } else {
+        RecordSlotResult(game.matchNumber, P(first).teamName, P(first == 1 ? 3 : 1).teamName, "", 'Z');
+    }
+    ++game.matchNumber;
+}
+
+namespace {
+
+// The runners whose eliminations and finishes are not written yet: the match
+// is staged and shown with its time, style and level, without commentary and
+// without a result, so the card still runs to its end.
+void UnplayedMatch(const char* kind) {
+    BeginMatch();
+    const int n = ParticipantCount(game.matchType);
+    std::string header;
+    for (int i = 1; i <= n && i <= 6; ++i) header += (i > 1 ? " VS " : "") + P(i).name.Str();
+    game.matchHeader = game.matchType == BATTLE_ROYAL ? std::string("BATTLE ROYAL") : header;
+    game.matchStyle = DecideMatchStyle();
+    game.matchQuality = RateMatch();
+    ShowCurrentMatchScreen();
+    RecordSlotKind(game.matchNumber, kind);
+    ++game.matchNumber;
+}
+
+}  // namespace
+
+void TripleThreatRunner() { UnplayedMatch(game.matchType == SINGLES_TRIANGLE ? "1ON1ON1" : "THREAT"); }
+void SixManRunner() { UnplayedMatch("3ON3"); }
+void ThreeWayTagRunner() { UnplayedMatch("2ON2ON2"); }
+void BattleRoyalRunner() { UnplayedMatch("RUMBLE"); }
+void HandicapRunner() { UnplayedMatch(game.matchType == HANDICAP_ONE_ON_TWO ? "2ON1" : "3ON2"); }
+
+}  // namespace bn

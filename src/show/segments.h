@@ -1,0 +1,26 @@
+// The storyline segments an event runs between and after its matches.
+#pragma once
+
+namespace bn {
+
+// The musical act that opens "WRESTLEMANIA".
+void OpeningAct();
+// The interview of the card's interviewee.
+void InterviewSegment();
+// The three chapters of the evening's title feud, each telling storyline `story`.
+void FeudChapterPpv1(int story);
+void FeudChapterPpv2(int story);
+void FeudChapterPpv3(int story);
+void FeudChapterTv1(int story);
+void FeudChapterTv2(int story);
+void FeudChapterTv3(int story);
+// Changes the match of a wrestler hurt in a segment.
+void InjuryReplacement();
+// Turns a random gimmick match into a ladder, first blood, stretcher or cage match.
+void AnnounceGimmick();
+// After the main event: the face champion beaten down after his defence.
+void ChampionBeatenDown();
+// After a tag match won by the heel side against two faces.
+void TeamsStillInRing();
+
+}  // namespace bn
