@@ -54,7 +54,7 @@ void Dispatch() {
         case SIX_MAN_TAG: SixManRunner(); break;
         case BATTLE_ROYAL: BattleRoyalRunner(); break;
         case THREE_WAY_TAG: ThreeWayTagRunner(); break;
-        case HANDICAP_ONE_ON_TWO: case HANDICAP_TWO_ON_THREE: HandicapRunner(); break;
+        case HANDICAP_ONE_ON_TWO: case HANDICAP_TWO_ON_THREE: HandicapRunner(game.matchType); break;
         default:
             // A slot no runner takes (a damaged card) still counts as run, so
             // the event reaches its end.

@@ -284,6 +284,8 @@ struct GameState {
     Text<255> matchHeader;
     Text<255> matchLabel{"X"};
     Text<255> matchResult;
+    Text<255> runnerUp;               // the last side or man beaten in a multi-man match
+    std::array<std::int16_t, 7> entrantRows{};  // a battle royal's entrants' roster rows, 1..6
     std::int16_t sideScoreA = 0;
     std::int16_t sideScoreB = 0;
     std::int16_t gimmick = 0;         // 0 none, 1 ladder, 2 first blood, 3 stretcher, 4 cage

@@ -9,6 +9,7 @@
 #include "match/narrate.h"
 #include "match/participants.h"
 #include "match/result.h"
+#include "match/title_rules.h"
 
 namespace bn {
 
@@ -17,39 +18,7 @@ namespace {
 MatchParticipant& P(int i) { return game.matchParticipants[static_cast<std::size_t>(i)]; }
 RosterEntry& Row(int i) { return RowOf(game.participants[static_cast<std::size_t>(i)]); }
 bool Ppv() { return game.eventKind == 1; }
-
-// The four titles: holder, names, history index, slot code and reign counter.
-enum Title { kPrimary, kSecondary, kTertiary, kNone };
-
-Text<20>& Holder(Title t) {
-    switch (t) {
-        case kPrimary: return game.primaryChampion;
-        case kSecondary: return game.secondaryChampion;
-        default: return game.tertiaryChampion;
-    }
-}
-std::string FullName(Title t) { return game.titleNames[static_cast<std::size_t>(t)].fullName.Str(); }
-int HistoryIndex(Title t) { return t == kPrimary ? kPrimaryHistory : t == kSecondary ? kSecondaryHistory : kTertiaryHistory; }
-const char* SlotCode(Title t) { return t == kPrimary ? "WO" : t == kSecondary ? "TV" : "EU"; }
-std::int16_t& Reigns(RosterEntry& row, Title t) {
-    return t == kPrimary ? row.primaryTitles : t == kSecondary ? row.secondaryTitles : row.tertiaryTitles;
-}
-
-Title TitleAtStake() {
-    if (game.primaryAtStake) return kPrimary;
-    if (game.secondaryAtStake) return kSecondary;
-    if (game.tertiaryAtStake) return kTertiary;
-    return kNone;
-}
-
 std::string TagFullName() { return game.titleNames[3].fullName.Str(); }
-
-// Skeleton step 1: an empty buffer, the time, no label.
-void BeginMatch() {
-    ClearCommentary();
-    game.matchTime = MakeMatchTime();
-    game.matchLabel = "X";
-}
 
 // Skeleton steps 4 to 6 after the style; returns the winning side drawn (1 for
 // the side of position 1, 2 for the other, 0 for a draw) so that the outcome
@@ -63,8 +32,6 @@ int RateDecideAndNarrate() {
     AddQualityToCardScore();
     return side;
 }
-
-bool IsTagChampion(std::string_view name) { return name == game.tagChampion1 || name == game.tagChampion2; }
 
 }  // namespace
 
@@ -99,10 +66,10 @@ void SinglesRunner() {
     BeginMatch();
     if (Ppv()) VacantTitleCheck();
     ChampionPresentCheck(2);
-    const Title title = TitleAtStake();
+    const SinglesTitle title = TitleAtStake();
 
     std::string label = "X";
-    if (title != kNone) label = game.initials + " " + FullName(title) + " TITLE";
+    if (title != kNoTitle) label = game.initials + " " + FullTitleName(title) + " TITLE";
     if ((game.primaryAtStake && game.primaryChampion == "VACANT") ||
         (game.secondaryAtStake && game.secondaryChampion == "VACANT") ||
         (game.tertiaryAtStake && game.tertiaryChampion == "VACANT" && game.matchType != SINGLES_STREETFIGHT)) {
@@ -122,7 +89,7 @@ void SinglesRunner() {
     label = label == "A" ? "X" : label + " MATCH!";
     game.matchLabel = label;
 
-    const bool holderFirst = title == kNone || P(1).name == Holder(title);
+    const bool holderFirst = title == kNoTitle || P(1).name == Holder(title);
     game.matchHeader = holderFirst ? P(1).name + " VS " + P(2).name : P(2).name + " VS " + P(1).name;
 
     game.matchStyle = DecideMatchStyle();
@@ -130,20 +97,16 @@ void SinglesRunner() {
     if (game.gimmick != 0) RecordSlotGimmick(game.matchNumber, game.gimmick);
     const int side = RateDecideAndNarrate();
 
-    if (title != kNone) {
+    if (title != kNoTitle) {
         Text<20>& holder = Holder(title);
         if (side == 0) {
             AddCommentaryLine("THAT IS A SUCCESSFUL DEFENCE!");
         } else if (game.matchResult == holder) {
             AddCommentaryLine(game.matchResult + " MAKES A SUCCESSFUL DEFENCE!");
         } else if (game.titleCannotChange == 0) {
-            const std::string opening = title == kTertiary ? "WE HAVE A NEW " : "HE IS THE NEW ";
-            AddCommentaryLine(opening + game.initials + " " + FullName(title) + " CHAMPION!!!");
-            PushFormerChampion(holder, HistoryIndex(title));
-            holder = game.matchResult;
-            RosterEntry& winner = Row(side);
-            Reigns(winner, title) = static_cast<std::int16_t>(Reigns(winner, title) + 1);
-            RecordSlotTitleChange(game.matchNumber, SlotCode(title));
+            const std::string opening = title == kTertiaryTitle ? "WE HAVE A NEW " : "HE IS THE NEW ";
+            AddCommentaryLine(opening + game.initials + " " + FullTitleName(title) + " CHAMPION!!!");
+            CrownChampion(title, game.matchResult, Row(side));
         } else {
             AddCommentaryLine("HOWEVER, TITLES ONLY CHANGE HANDS ON A PIN OR SUBMISSION!");
         }
@@ -178,10 +141,7 @@ void TournamentRunner() {
     if (letter != 0) RecordSlotResult(game.matchNumber, P(winner).name, P(loser).name, "", letter);
     if (final && game.primaryAtStake) {
         AddCommentaryLine("HE IS NOW THE NEW " + game.initials + " " + game.titleNames[0].fullName + " CHAMPION!!!");
-        PushFormerChampion(game.primaryChampion, kPrimaryHistory);
-        game.primaryChampion = P(winner).name;
-        Row(winner).primaryTitles = static_cast<std::int16_t>(Row(winner).primaryTitles + 1);
-        RecordSlotTitleChange(5, "WO");
+        CrownChampion(kPrimaryTitle, P(winner).name, Row(winner));
     }
     RecordSlotKind(game.matchNumber, "1ON1T");
     // The semi-final winners meet in the final.
@@ -226,14 +186,8 @@ void TagRunner() {
             AddCommentaryLine("THEY MAKE A SUCCESSFUL DEFENCE!");
             game.tagTeamName = P(first).teamName;
         } else if (game.titleCannotChange == 0) {
-            PushFormerChampion(game.tagTeamName, kTagTeamHistory);
             AddCommentaryLine("WE HAVE NEW " + game.initials + " " + TagFullName() + " CHAMPIONS!!!");
-            RecordSlotTitleChange(game.matchNumber, "TA");
-            game.tagTeamName = P(first).teamName;
-            game.tagChampion1 = P(first).name;
-            game.tagChampion2 = P(first + 1).name;
-            Row(first).tagTitles = static_cast<std::int16_t>(Row(first).tagTitles + 1);
-            Row(first + 1).tagTitles = static_cast<std::int16_t>(Row(first + 1).tagTitles + 1);
+            CrownTagChampions(first);
         } else {
             AddCommentaryLine("HOWEVER, TITLES ONLY CHANGE HANDS ON A PIN OR SUBMISSION!");
         }
@@ -247,31 +201,5 @@ void TagRunner() {
     }
     ++game.matchNumber;
 }
-
-namespace {
-
-// The runners whose eliminations and finishes are not written yet: the match
-// is staged and shown with its time, style and level, without commentary and
-// without a result, so the card still runs to its end.
-void UnplayedMatch(const char* kind) {
-    BeginMatch();
-    const int n = ParticipantCount(game.matchType);
-    std::string header;
-    for (int i = 1; i <= n && i <= 6; ++i) header += (i > 1 ? " VS " : "") + P(i).name.Str();
-    game.matchHeader = game.matchType == BATTLE_ROYAL ? std::string("BATTLE ROYAL") : header;
-    game.matchStyle = DecideMatchStyle();
-    game.matchQuality = RateMatch();
-    ShowCurrentMatchScreen();
-    RecordSlotKind(game.matchNumber, kind);
-    ++game.matchNumber;
-}
-
-}  // namespace
-
-void TripleThreatRunner() { UnplayedMatch(game.matchType == SINGLES_TRIANGLE ? "1ON1ON1" : "THREAT"); }
-void SixManRunner() { UnplayedMatch("3ON3"); }
-void ThreeWayTagRunner() { UnplayedMatch("2ON2ON2"); }
-void BattleRoyalRunner() { UnplayedMatch("RUMBLE"); }
-void HandicapRunner() { UnplayedMatch(game.matchType == HANDICAP_ONE_ON_TWO ? "2ON1" : "3ON2"); }
 
 }  // namespace bn

@@ -2,6 +2,8 @@
 // to the match screen and the slot records, then moves matchNumber on.
 #pragma once
 
+#include <string>
+
 namespace bn {
 
 // Singles (1) and singles streetfight (4).
@@ -10,12 +12,26 @@ void SinglesRunner();
 void TagRunner();
 // Tournament semi-final (slots 0, 1) and final (slot 5).
 void TournamentRunner();
-// Multi-man, battle royal and handicap matches (3, 14, 9, 11, 10, 12, 13).
+// Singles triangle (3) and singles triple threat (14).
 void TripleThreatRunner();
+// Six-man tag team (9).
 void SixManRunner();
+// Three-way tag dance (11).
 void ThreeWayTagRunner();
+// Battle royal (10): draws its own six entrants from the roster.
 void BattleRoyalRunner();
-void HandicapRunner();
+// Handicap matches: kind 12 one against two, 13 two against three.
+void HandicapRunner(int kind);
+
+// The eliminations of the three-team and three-man matches: they set
+// matchResult and runnerUp and return the side or man beaten first (or pinned).
+std::string ThreeWayElimination();
+std::string TriangleElimination();
+std::string TripleThreatFinish();
+// The battle royal's entrants: six available wrestlers drawn and loaded, then
+// ordered from the winner down.
+void DrawEntrants();
+void RankEntrants();
 
 // Title checks of the runners.
 void VacantTitleCheck();
