@@ -27,7 +27,7 @@
 #include "data/presets.h"
 #include "data/roster.h"
 #include "data/save_slots.h"
-#include "screen/platform.h"
+#include "platform/platform.h"
 
 namespace bn::fuzz {
 

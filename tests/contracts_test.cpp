@@ -3,7 +3,7 @@
 #include "roster/contracts.h"
 #include "roster/hiring.h"
 #include "roster_test_util.h"
-#include "screen/kit.h"
+#include "kit/kit.h"
 
 namespace bn {
 namespace {

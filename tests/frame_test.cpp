@@ -10,7 +10,7 @@
 #include "frame/menus.h"
 #include "frame/program.h"
 #include "harness.h"
-#include "screen/kit.h"
+#include "kit/kit.h"
 #include "setup/cheats.h"
 #include "setup/new_promoter.h"
 

@@ -4,7 +4,7 @@
 
 #include "roster/hiring.h"
 #include "roster_test_util.h"
-#include "screen/kit.h"
+#include "kit/kit.h"
 
 namespace bn {
 namespace {

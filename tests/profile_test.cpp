@@ -2,7 +2,7 @@
 // the hiring and contract screens add to it.
 #include "harness.h"
 #include "roster/contracts.h"
-#include "screen/kit.h"
+#include "kit/kit.h"
 #include "setup/wrestler_editor.h"
 
 namespace bn {

@@ -3,7 +3,7 @@
 
 #include "harness.h"
 #include "roster/push.h"
-#include "screen/kit.h"
+#include "kit/kit.h"
 
 namespace bn {
 namespace {

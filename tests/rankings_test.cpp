@@ -4,7 +4,7 @@
 
 #include "harness.h"
 #include "records/rankings.h"
-#include "screen/kit.h"
+#include "kit/kit.h"
 
 namespace bn {
 namespace {

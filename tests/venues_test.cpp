@@ -15,7 +15,7 @@
 #include "data/roster.h"
 #include "harness.h"
 #include "match/event_title.h"
-#include "screen/kit.h"
+#include "kit/kit.h"
 
 namespace bn {
 namespace {

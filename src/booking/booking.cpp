@@ -9,7 +9,7 @@
 #include "business/venues.h"
 #include "data/game_state.h"
 #include "frame/main_screen.h"
-#include "screen/kit.h"
+#include "kit/kit.h"
 
 namespace bn {
 

@@ -7,7 +7,7 @@
 #include "data/game_state.h"
 #include "data/roster.h"
 #include "match/event_title.h"
-#include "screen/kit.h"
+#include "kit/kit.h"
 
 namespace bn {
 

@@ -5,7 +5,7 @@
 
 #include "data/files.h"
 #include "data/game_state.h"
-#include "screen/kit.h"
+#include "kit/kit.h"
 
 namespace bn {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/roster.h"
-#include "screen/kit.h"
+#include "kit/kit.h"
 
 namespace bn {
 

@@ -8,7 +8,7 @@
 #include "data/titles.h"
 #include "data/presets.h"
 #include "data/roster.h"
-#include "screen/kit.h"
+#include "kit/kit.h"
 #include "setup/wrestler_editor.h"
 
 namespace bn {

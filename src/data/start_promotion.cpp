@@ -7,7 +7,7 @@
 #include "data/history.h"
 #include "data/presets.h"
 #include "data/roster.h"
-#include "screen/platform.h"
+#include "platform/platform.h"
 
 namespace bn {
 

@@ -16,7 +16,7 @@
 #include "records/rankings.h"
 #include "roster/contracts.h"
 #include "roster/hiring.h"
-#include "screen/kit.h"
+#include "kit/kit.h"
 #include "setup/cheats.h"
 #include "setup/new_promoter.h"
 

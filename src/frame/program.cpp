@@ -10,7 +10,7 @@
 #include "data/roster.h"
 #include "data/save_slots.h"
 #include "frame/menus.h"
-#include "screen/kit.h"
+#include "kit/kit.h"
 
 namespace bn {
 

@@ -3,7 +3,7 @@
 
 #include "data/game_state.h"
 #include "roster/contracts.h"
-#include "screen/kit.h"
+#include "kit/kit.h"
 
 namespace bn {
 

@@ -7,7 +7,7 @@
 #include "data/roster.h"
 #include "data/titles.h"
 #include "roster/contracts.h"
-#include "screen/kit.h"
+#include "kit/kit.h"
 #include "setup/wrestler_editor.h"
 
 namespace bn {

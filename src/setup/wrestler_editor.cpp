@@ -6,7 +6,7 @@
 #include <string>
 
 #include "roster/contracts.h"
-#include "screen/kit.h"
+#include "kit/kit.h"
 
 namespace bn {
 

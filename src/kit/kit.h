@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "screen/platform.h"
+#include "platform/platform.h"
 
 namespace bn {
 
