@@ -3,6 +3,7 @@
 #include "data/roster.h"
 #include "roster/hiring.h"
 #include "roster_test_util.h"
+#include "setup/file_options.h"
 #include "kit/kit.h"
 #include "setup/wrestler_editor.h"
 

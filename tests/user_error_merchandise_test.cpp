@@ -1,6 +1,6 @@
 // The booking user-error screens and the merchandise defaults.
-#include "booking/user_error.h"
-#include "business/merchandise.h"
+#include "common/user_error.h"
+#include "data/merchandise.h"
 #include "data/game_state.h"
 #include "harness.h"
 

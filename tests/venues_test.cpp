@@ -35,7 +35,7 @@ using test::Yes;
 // `hired` wrestlers of the pool moved to the roster and no venue unavailable.
 void StartPresetGame(const char* code, int hired) {
     CreateSizeAndChampionsFiles();
-    ResetPromotion(code, false);
+    ResetPromotion(code);
     game.promoterName = "TERRY TESTWORTH";
     ApplyPreset();
     StartPromotion(1.0, 2000);

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "booking/match_types.h"
-#include "booking/user_error.h"
+#include "common/user_error.h"
 #include "business/housekeeping.h"
 #include "business/takeover.h"
 #include "business/venues.h"
 #include "data/game_state.h"
-#include "frame/main_screen.h"
+#include "data/short_staffed.h"
 #include "kit/kit.h"
 
 namespace bn {

@@ -2,7 +2,7 @@
 // another promotion in the middle of a game.
 #include <algorithm>
 
-#include "business/merchandise.h"
+#include "data/merchandise.h"
 #include "data/game_state.h"
 #include "data/history.h"
 #include "data/presets.h"

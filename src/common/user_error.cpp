@@ -1,4 +1,4 @@
-#include "booking/user_error.h"
+#include "common/user_error.h"
 
 #include "data/game_state.h"
 #include "kit/kit.h"
