@@ -27,6 +27,7 @@
 #include "data/presets.h"
 #include "data/roster.h"
 #include "data/save_slots.h"
+#include "kit/kit.h"
 #include "platform/platform.h"
 #include "records/high_score_screen.h"
 #include "setup/file_options.h"
