@@ -2,8 +2,8 @@
 #include <set>
 
 #include "harness.h"
-#include "roster/push.h"
 #include "kit/kit.h"
+#include "roster/push.h"
 
 namespace bn {
 namespace {

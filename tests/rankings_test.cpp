@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "harness.h"
-#include "records/rankings.h"
 #include "kit/kit.h"
+#include "records/rankings.h"
 
 namespace bn {
 namespace {

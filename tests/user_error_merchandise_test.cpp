@@ -1,7 +1,7 @@
 // The booking user-error screens and the merchandise defaults.
 #include "common/user_error.h"
-#include "data/merchandise.h"
 #include "data/game_state.h"
+#include "data/merchandise.h"
 #include "harness.h"
 
 namespace bn {

@@ -14,8 +14,8 @@
 #include "data/presets.h"
 #include "data/roster.h"
 #include "harness.h"
-#include "match/event_title.h"
 #include "kit/kit.h"
+#include "match/event_title.h"
 
 namespace bn {
 namespace {

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "booking/match_types.h"
-#include "common/user_error.h"
 #include "business/housekeeping.h"
 #include "business/takeover.h"
 #include "business/venues.h"
+#include "common/user_error.h"
 #include "data/game_state.h"
 #include "data/short_staffed.h"
 #include "kit/kit.h"

@@ -2,9 +2,9 @@
 // another promotion in the middle of a game.
 #include <algorithm>
 
-#include "data/merchandise.h"
 #include "data/game_state.h"
 #include "data/history.h"
+#include "data/merchandise.h"
 #include "data/presets.h"
 #include "data/roster.h"
 #include "platform/platform.h"
