@@ -10,7 +10,7 @@
 #include "booking_clicks.h"
 #include "data/game_state.h"
 #include "harness.h"
-#include "screen/kit.h"
+#include "kit/kit.h"
 
 namespace bn {
 namespace {
