@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "booking/booking.h"
-#include "booking/match_types.h"
+#include "data/match_types.h"
 #include "booking_clicks.h"
 #include "data/game_state.h"
 #include "harness.h"

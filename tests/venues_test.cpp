@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "booking/booking.h"
-#include "booking/match_types.h"
+#include "data/match_types.h"
 #include "booking_clicks.h"
 #include "business/sponsors.h"
 #include "business/takeover.h"

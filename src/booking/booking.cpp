@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "booking/event_driver.h"
-#include "booking/match_types.h"
+#include "data/match_types.h"
 #include "business/housekeeping.h"
 #include "business/takeover.h"
 #include "business/venues.h"
