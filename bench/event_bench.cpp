@@ -11,7 +11,7 @@
 #include "data/history.h"
 #include "data/presets.h"
 #include "data/roster.h"
-#include "screen/platform.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ std::string PayPerViewScript() {
 bn::GameState NewGameWithRoster() {
     bn::game = bn::GameState{};
     bn::CreateSizeAndChampionsFiles();
-    bn::ResetPromotion("ECW", false);
+    bn::ResetPromotion("ECW");
     bn::game.promoterName = "BENCH";
     bn::ApplyPreset();
     bn::StartPromotion(1.0, 2000);

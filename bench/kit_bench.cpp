@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "data/game_state.h"
-#include "screen/kit.h"
+#include "kit/kit.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <iostream>
 
 #include "data/game_state.h"
-#include "screen/kit.h"
-#include "screen/window.h"
+#include "kit/kit.h"
+#include "platform/window.h"
 
 namespace {
 

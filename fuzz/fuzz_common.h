@@ -27,7 +27,11 @@
 #include "data/presets.h"
 #include "data/roster.h"
 #include "data/save_slots.h"
-#include "screen/platform.h"
+#include "kit/kit.h"
+#include "platform/platform.h"
+#include "records/high_score_screen.h"
+#include "setup/file_options.h"
+#include "setup/save_game.h"
 
 namespace bn::fuzz {
 
@@ -79,7 +83,7 @@ inline void Player(const std::string& clicks, int repeat) {
 inline void MakeDataFiles() {
     game = GameState{};
     CreateSizeAndChampionsFiles();
-    for (const char* code : {"ECW", "WWF", "WCW", "FED"}) ResetPromotion(code, false);
+    for (const char* code : {"ECW", "WWF", "WCW", "FED"}) ResetPromotion(code);
     WriteDefaultHighScores();
     for (char letter = 'A'; letter <= 'E'; ++letter) {
         ResetResultHistory(letter, 0);

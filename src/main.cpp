@@ -3,9 +3,9 @@
 #include <iostream>
 
 #include "frame/program.h"
-#include "screen/platform.h"
+#include "platform/platform.h"
 #ifdef BN_HAVE_WINDOW
-#include "screen/window.h"
+#include "platform/window.h"
 #endif
 
 int main() {

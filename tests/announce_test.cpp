@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "booking/match_types.h"
+#include "data/match_types.h"
 #include "data/game_state.h"
 #include "harness.h"
 #include "match_test_util.h"

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "booking/booking.h"
-#include "booking/match_types.h"
+#include "data/match_types.h"
 #include "booking_clicks.h"
 #include "data/game_state.h"
 #include "harness.h"
-#include "screen/kit.h"
+#include "kit/kit.h"
 
 namespace bn {
 namespace {

@@ -1,9 +1,9 @@
 // The roster screen, the contract screen with its re-signing and push screen,
 // and releases.
+#include "kit/kit.h"
 #include "roster/contracts.h"
 #include "roster/hiring.h"
 #include "roster_test_util.h"
-#include "screen/kit.h"
 
 namespace bn {
 namespace {

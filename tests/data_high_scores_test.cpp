@@ -1,6 +1,6 @@
 // The high-score table: merging a year's points and the screen.
 #include "data_test_util.h"
-#include "screen/kit.h"
+#include "kit/kit.h"
 
 namespace bn {
 namespace {

@@ -31,7 +31,7 @@ TEST(ResetRoster, WritesDummiesSparesAndProspectsByteForByte) {
     TempDir dir;
     Headless h;
     CreateSizeAndChampionsFiles();
-    ASSERT_TRUE(ResetPromotion("WWF", false));
+    ASSERT_TRUE(ResetPromotion("WWF"));
     const auto file = ReadBytes("BN440F.DAT");
     ASSERT_EQ(file.size(), 79u * 246u);
     for (int n = 0; n <= 22; ++n) EXPECT_EQ(Slice(file, 246u * n, 246), Dummy(n)) << "record " << n;
@@ -87,7 +87,7 @@ TEST(ResetRoster, TouchesOnlyItsOwnPromotion) {
     for (int i = 0; i < 4; ++i) WriteChampionsRecord(i, champs);
     const auto ecw = ReadBytes("BN4400.DAT");
 
-    ASSERT_TRUE(ResetPromotion("WCW", false));
+    ASSERT_TRUE(ResetPromotion("WCW"));
     EXPECT_EQ(ReadBytes("BN4400.SIZ"), (std::vector<unsigned char>{30, 0, 31, 0, 22, 0, 33, 0}));
     EXPECT_EQ(ReadChampionsRecord(2).primaryChampion, "VACANT");
     EXPECT_EQ(ReadChampionsRecord(1).primaryChampion, "KEEP ME");
@@ -99,20 +99,20 @@ TEST(ResetRoster, AsksFirstAndNoChangesNothing) {
     Headless h("click 377 272\n");  // NO
     test::MakeDataFiles();
     game.promotionCode = "WWF";
-    ResetPromotion("WWF", false);
+    ResetPromotion("WWF");
     RosterSizes sizes = ReadSizeFile();
     sizes.counts[3] = 40;
     WriteSizeFile(sizes);
     const auto before = ReadBytes("BN4400.SIZ");
     bool reset = true;
-    EXPECT_FALSE(h.Run([&] { reset = ResetPromotion("FED", true); }).halted);
+    EXPECT_FALSE(h.Run([&] { reset = AskResetPromotion("FED"); }).halted);
     EXPECT_FALSE(reset);
     EXPECT_TRUE(h.Has("DrawText 320 225 12/4 CC \"FED RESET -- ARE YOU SURE?\""));
     EXPECT_EQ(game.promotionCode, "WWF");
     EXPECT_EQ(ReadBytes("BN4400.SIZ"), before);
 
     h.SetScript("click 263 272\n");  // YES
-    EXPECT_FALSE(h.Run([&] { reset = ResetPromotion("FED", true); }).halted);
+    EXPECT_FALSE(h.Run([&] { reset = AskResetPromotion("FED"); }).halted);
     EXPECT_TRUE(reset);
     EXPECT_EQ(game.promotionCode, "FED");
     EXPECT_EQ(ReadSizeFile().counts[3], 22);

@@ -1,5 +1,6 @@
-// Roster rows and the roster-file screens of the file options.
+// Roster rows, the record work of the file options, and their screens.
 #include "data_test_util.h"
+#include "kit/kit.h"
 
 namespace bn {
 namespace {
@@ -108,6 +109,96 @@ TEST_F(FileOptions, ProspectJoinsThePoolWithZeroYearPoints) {
     EXPECT_EQ(game.poolLast, 78);
     EXPECT_EQ(game.pool[78].name, "LAST ROW");
     EXPECT_EQ(game.record.name, "DALE CORRIGAN");
+}
+
+// The record work below runs without any screen.
+class RecordWork : public FileOptions {};
+
+TEST_F(RecordWork, RenamedAndDeletedRecordsAreToldApart) {
+    const RosterEntry row = game.pool[PoolRowOf("TEST DUMMY 4")];
+    ReadRecord(row.recordNumber);
+    const Text<10> nickname = game.record.nickname;
+    EXPECT_FALSE(RecordRenamed(row));
+    EXPECT_FALSE(RecordDeleted(row));
+
+    game.record.name = "NEW FACE";
+    WriteRecord(row.recordNumber);
+    EXPECT_TRUE(RecordRenamed(row));
+    EXPECT_FALSE(RecordDeleted(row));
+
+    // Erasing keeps every other byte of the record.
+    EraseRecordName(row.recordNumber);
+    EXPECT_FALSE(RecordRenamed(row));
+    EXPECT_TRUE(RecordDeleted(row));
+    EXPECT_EQ(game.record.nickname, nickname);
+}
+
+TEST_F(RecordWork, MarkedRowsAreVacatedClearedAndDropped) {
+    // Four on the roster; the last name sorts after the removal mark.
+    for (const char* name : {"TEST DUMMY 1", "TEST DUMMY 2", "TEST DUMMY 3"}) Hire(PoolRowOf(name));
+    game.roster[4] = game.roster[3];
+    game.roster[4].name = "ZZZZZZZZZZZ";
+    game.rosterEnd = 5;
+    game.roster[2].singlesWins = 7;
+    game.primaryChampion = "TEST DUMMY 2";
+    game.onLeaveName = "TEST DUMMY 2";
+    game.injuredName = "TEST DUMMY 1";
+
+    MarkRowDeleted(game.roster[2]);
+    EXPECT_EQ(game.primaryChampion, "VACANT");
+    EXPECT_EQ(game.onLeaveName, "");
+    EXPECT_EQ(game.injuredName, "TEST DUMMY 1");
+    EXPECT_EQ(ReadTitleRecord(kPrimaryHistory).entries[0], "TEST DUMMY 2 (VACATED)");
+
+    DropMarkedRosterRows();
+    EXPECT_EQ(game.rosterEnd, 4);
+    const char* kept[] = {"TEST DUMMY 1", "TEST DUMMY 3", "ZZZZZZZZZZZ"};
+    for (int r = 0; r < 3; ++r) EXPECT_EQ(game.roster[r + 1].name, kept[r]) << r;
+    EXPECT_EQ(game.roster[4].name, " ");
+    EXPECT_EQ(game.roster[4].singlesWins, 0);
+
+    // In the pool the marked row leaves an empty row behind the named ones.
+    const int last = game.poolLast;
+    game.pool[0].tagWins = 5;
+    MarkRowDeleted(game.pool[0]);
+    DropMarkedPoolRows();
+    EXPECT_EQ(game.poolLast, last - 1);
+    for (int p = 0; p <= game.poolLast; ++p) EXPECT_FALSE(game.pool[p].name.Blank()) << p;
+    EXPECT_EQ(game.pool[last].name, " ");
+    EXPECT_EQ(game.pool[last].tagWins, 0);
+}
+
+TEST_F(RecordWork, RecordsAddedToTheFileJoinThePool) {
+    // Records 0..22 are listed; a prospect's record does not count.
+    EXPECT_EQ(FirstUnlistedRecord(), 23);
+    AddProspectToPool(2);
+    Hire(PoolRowOf("TEST DUMMY 1"));
+    EXPECT_EQ(FirstUnlistedRecord(), 23);
+
+    game.record = WrestlerRecord{};
+    game.record.managerName = "KEPT";
+    game.record.managerInterferes = 1;
+    SetNewWrestlerRecord(game.record);
+    EXPECT_EQ(game.record.name, "DEFAULT NAME");
+    EXPECT_EQ(game.record.managerName, "X");
+    EXPECT_EQ(game.record.managerInterferes, 1);
+    WriteRecord(23);
+
+    const int last = game.poolLast;
+    AppendPoolRow(23);
+    ASSERT_EQ(game.poolLast, last + 1);
+    const RosterEntry& row = game.pool[static_cast<std::size_t>(last + 1)];
+    EXPECT_EQ(row.name, "DEFAULT NAME");
+    EXPECT_EQ(row.recordNumber, 23);
+    EXPECT_LE(row.morale, 100);
+    EXPECT_EQ(FirstUnlistedRecord(), 24);
+
+    // A full pool takes no more rows.
+    game.poolLast = kPoolRows - 1;
+    const RosterEntry lastRow = game.pool[kPoolRows - 1];
+    AppendPoolRow(23);
+    EXPECT_EQ(game.poolLast, kPoolRows - 1);
+    EXPECT_EQ(game.pool[kPoolRows - 1].name, lastRow.name);
 }
 
 TEST_F(FileOptions, ListRosterFileDrawsRecords0To68InThreeColumns) {

@@ -13,6 +13,9 @@
 #include "data/roster.h"
 #include "data/save_slots.h"
 #include "harness.h"
+#include "records/high_score_screen.h"
+#include "setup/file_options.h"
+#include "setup/save_game.h"
 
 namespace bn::test {
 
@@ -52,7 +55,7 @@ inline Piece Slice(const std::vector<unsigned char>& file, std::size_t at, std::
 // four save slots holding the empty state.
 inline void MakeDataFiles() {
     CreateSizeAndChampionsFiles();
-    for (const char* code : {"ECW", "WWF", "WCW", "FED"}) ResetPromotion(code, false);
+    for (const char* code : {"ECW", "WWF", "WCW", "FED"}) ResetPromotion(code);
     WriteDefaultHighScores();
     ResetTitleHistory('E');
     ResetResultHistory('E', 0);

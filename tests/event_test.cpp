@@ -6,7 +6,7 @@
 
 #include "booking/booking.h"
 #include "booking/event_driver.h"
-#include "booking/match_types.h"
+#include "data/match_types.h"
 #include "booking_clicks.h"
 #include "data/game_state.h"
 #include "data/history.h"
@@ -40,7 +40,7 @@ std::string Rows(std::initializer_list<int> rows) {
 // pool on the roster, at the calendar position given.
 void StartPresetGame(const char* code, int hired, double month) {
     CreateSizeAndChampionsFiles();
-    ResetPromotion(code, false);
+    ResetPromotion(code);
     game.promoterName = "TERRY TESTWORTH";
     ApplyPreset();
     StartPromotion(1.0, 2000);

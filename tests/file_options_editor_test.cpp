@@ -1,9 +1,10 @@
 // The file options' add, modify and delete with the wrestler editor, and the
 // reconciliation of the game's rows with the edited roster file.
 #include "data/roster.h"
+#include "kit/kit.h"
 #include "roster/hiring.h"
 #include "roster_test_util.h"
-#include "screen/kit.h"
+#include "setup/file_options.h"
 #include "setup/wrestler_editor.h"
 
 namespace bn {

@@ -1,5 +1,5 @@
 // The built-in font and the PNG screenshot writer.
-#include "screen/platform.h"
+#include "platform/platform.h"
 
 #include <gtest/gtest.h>
 

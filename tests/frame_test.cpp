@@ -6,11 +6,11 @@
 #include "data/history.h"
 #include "data/presets.h"
 #include "data/roster.h"
-#include "frame/main_screen.h"
+#include "data/short_staffed.h"
 #include "frame/menus.h"
 #include "frame/program.h"
 #include "harness.h"
-#include "screen/kit.h"
+#include "kit/kit.h"
 #include "setup/cheats.h"
 #include "setup/new_promoter.h"
 
@@ -251,7 +251,7 @@ TEST(MainScreen, BannerRunsCheatsOnlyOnTheMainScreen) {
     h.SetScript(Menu5('E') + Menu5('O') + Menu5('F') + Menu5('O') + kNext + Menu5('F') + kYes);
     h.Run([] {
         CreateSizeAndChampionsFiles();
-        ResetPromotion("ECW", false);
+        ResetPromotion("ECW");
         game.basedOn = "ECW";
         StartPromotion(1.0, 2000);
         game.cheatCode = std::string(kCheatMoney);

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "data/game_state.h"
-#include "screen/platform.h"
+#include "platform/platform.h"
 
 namespace bn::test {
 

@@ -2,9 +2,9 @@
 // roster's replacement and the roster/pool bookkeeping.
 #include <algorithm>
 
+#include "kit/kit.h"
 #include "roster/hiring.h"
 #include "roster_test_util.h"
-#include "screen/kit.h"
 
 namespace bn {
 namespace {

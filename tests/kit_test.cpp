@@ -3,7 +3,7 @@
 
 #include "data/roster.h"
 #include "harness.h"
-#include "screen/kit.h"
+#include "kit/kit.h"
 
 namespace bn {
 namespace {

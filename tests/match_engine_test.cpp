@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "booking/match_types.h"
+#include "data/match_types.h"
 #include "data/game_state.h"
 #include "data/history.h"
 #include "harness.h"
@@ -14,7 +14,7 @@
 #include "match/result.h"
 #include "match/runners.h"
 #include "match_test_util.h"
-#include "screen/platform.h"
+#include "platform/platform.h"
 
 namespace bn {
 namespace {

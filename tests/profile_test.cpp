@@ -1,9 +1,10 @@
 // The wrestler profile with its skill bars, and the title and contract lines
 // the hiring and contract screens add to it.
+#include "common/contract_lines.h"
+#include "common/profile.h"
 #include "harness.h"
+#include "kit/kit.h"
 #include "roster/contracts.h"
-#include "screen/kit.h"
-#include "setup/wrestler_editor.h"
 
 namespace bn {
 namespace {

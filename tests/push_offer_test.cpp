@@ -2,8 +2,8 @@
 #include <set>
 
 #include "harness.h"
+#include "kit/kit.h"
 #include "roster/push.h"
-#include "screen/kit.h"
 
 namespace bn {
 namespace {

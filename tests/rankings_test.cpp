@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "harness.h"
+#include "kit/kit.h"
 #include "records/rankings.h"
-#include "screen/kit.h"
 
 namespace bn {
 namespace {

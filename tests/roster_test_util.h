@@ -20,7 +20,7 @@ namespace bn::test {
 // with ten million dollars in the bank.
 inline void NewRosterGame(std::int32_t wage = 20000) {
     CreateSizeAndChampionsFiles();
-    ResetPromotion("ECW", false);
+    ResetPromotion("ECW");
     SelectRosterFile();
     Bytes file = ReadWholeFile(game.rosterFileName.View());
     for (std::size_t k = 0; k <= 22; ++k) {

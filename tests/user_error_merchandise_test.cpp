@@ -1,7 +1,7 @@
 // The booking user-error screens and the merchandise defaults.
-#include "booking/user_error.h"
-#include "business/merchandise.h"
+#include "common/user_error.h"
 #include "data/game_state.h"
+#include "data/merchandise.h"
 #include "harness.h"
 
 namespace bn {

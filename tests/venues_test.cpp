@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "booking/booking.h"
-#include "booking/match_types.h"
+#include "data/match_types.h"
 #include "booking_clicks.h"
 #include "business/sponsors.h"
 #include "business/takeover.h"
@@ -14,8 +14,8 @@
 #include "data/presets.h"
 #include "data/roster.h"
 #include "harness.h"
+#include "kit/kit.h"
 #include "match/event_title.h"
-#include "screen/kit.h"
 
 namespace bn {
 namespace {
@@ -35,7 +35,7 @@ using test::Yes;
 // `hired` wrestlers of the pool moved to the roster and no venue unavailable.
 void StartPresetGame(const char* code, int hired) {
     CreateSizeAndChampionsFiles();
-    ResetPromotion(code, false);
+    ResetPromotion(code);
     game.promoterName = "TERRY TESTWORTH";
     ApplyPreset();
     StartPromotion(1.0, 2000);

@@ -1,6 +1,6 @@
 // The wrestler editor: its screen, every field's entry and the limits.
 #include "harness.h"
-#include "screen/kit.h"
+#include "kit/kit.h"
 #include "setup/wrestler_editor.h"
 
 namespace bn {

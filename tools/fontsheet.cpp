@@ -6,7 +6,7 @@
 //
 // Only the glyph table and the PNG writer are used: the tool sets framebuffer
 // pixels itself, so it works without the rest of the game.
-#include "screen/platform.h"
+#include "platform/platform.h"
 
 #include <cstdio>
 #include <string>

@@ -3,14 +3,14 @@
 #include <cmath>
 
 #include "booking/event_driver.h"
-#include "booking/match_types.h"
-#include "booking/user_error.h"
+#include "data/match_types.h"
 #include "business/housekeeping.h"
 #include "business/takeover.h"
 #include "business/venues.h"
+#include "common/user_error.h"
 #include "data/game_state.h"
-#include "frame/main_screen.h"
-#include "screen/kit.h"
+#include "data/short_staffed.h"
+#include "kit/kit.h"
 
 namespace bn {
 

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "booking/match_types.h"
+#include "data/match_types.h"
 #include "business/housekeeping.h"
 #include "business/statistics.h"
 #include "data/game_state.h"
 #include "match/participants.h"
 #include "match/runners.h"
 #include "records/year_end.h"
-#include "screen/platform.h"
+#include "platform/platform.h"
 #include "show/announce.h"
 #include "show/segments.h"
 

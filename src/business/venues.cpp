@@ -6,8 +6,9 @@
 #include "business/sponsors.h"
 #include "data/game_state.h"
 #include "data/roster.h"
+#include "kit/kit.h"
 #include "match/event_title.h"
-#include "screen/kit.h"
+#include "setup/file_options.h"
 
 namespace bn {
 

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "screen/platform.h"
+#include "platform/platform.h"
 
 namespace bn {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "screen/platform.h"
+#include "platform/platform.h"
 
 namespace bn {
 

@@ -27,7 +27,4 @@ void WriteDefaultHighScores();
 // and the lowest of the eleven is dropped.
 void InsertHighScore(std::string_view name, std::int32_t score);
 
-// Shows the first nine entries and the current promoter; waits for BACK.
-void HighScoreScreen();
-
 }  // namespace bn

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "data/roster.h"
-#include "screen/kit.h"
 
 namespace bn {
 
@@ -255,10 +254,9 @@ Bytes ResetRosterFileContent() {
     return content;
 }
 
-bool ResetPromotion(std::string_view code, bool ask) {
+bool ResetPromotion(std::string_view code) {
     const int index = PromotionIndex(code);
     if (index < 0) return false;
-    if (ask && !AskYesNo(std::string(code) + " RESET -- ARE YOU SURE?")) return false;
     game.promotionCode = code;
     ReplaceFile(RosterFileNameFor(code), ResetRosterFileContent());
     RosterSizes sizes = ReadSizeFile();

@@ -32,9 +32,9 @@ Bytes ResetRosterFileContent();
 
 // Rebuilds the roster file of a promotion ("ECW", "WWF", "WCW" or "FED"), sets
 // its count in the size file to 22 and its champions to "VACANT"; sets
-// promotionCode to it. With `ask`, asks first and changes nothing on "NO".
-// Returns whether the reset was made.
-bool ResetPromotion(std::string_view code, bool ask);
+// promotionCode to it. Returns whether the code names a promotion (and so the
+// reset was made).
+bool ResetPromotion(std::string_view code);
 
 // Creates the size file with four counts of 22 and the champions file with four
 // all-"VACANT" records.

@@ -43,22 +43,30 @@ void AddProspectToPool(int slot);
 // year points first; equal scores keep their order.
 void BuildRankingList();
 
-// Screens of the file options.
-// The roster file's records 0..68 in three columns of 23 (PickFromPoolList reads them).
-void ListRosterFile();
-// The same layout for pool rows 0..68, with names up to poolLast.
-void ListPool();
-void AddWrestler();
-void DeleteWrestler();
-void ModifyWrestler();
-void NewChampions();
-// Brings roster and pool in line with the edits made to the roster file.
-void ReconcileRoster();
-
-// The belt screen shared by the champions view and "NEW CHAMPIONS": four belt
-// boxes with the promotion's title names and the given holders, a BACK box and
-// the caption at the bottom left. Waits for a click and returns the belt: 0
-// primary, 1 secondary, 2 tertiary, 3 tag team, or 4 for BACK.
-int BeltScreen(const ChampionsRecord& holders, std::string_view caption);
+// The record work of the file options.
+// The record of a wrestler added to the roster file: default name, skills,
+// finishers and wage; the manager's kind and interference keep what the record
+// held.
+void SetNewWrestlerRecord(WrestlerRecord& r);
+// Empties the name of the record buffer and writes it as record k; the other
+// bytes stay (a deleted record).
+void EraseRecordName(int k);
+// Read the row's record into the record buffer. Renamed: it holds another
+// name, not blank. Deleted: its name is blank.
+bool RecordRenamed(const RosterEntry& row);
+bool RecordDeleted(const RosterEntry& row);
+// A row whose record was deleted: his titles are vacated with a history entry,
+// his injury or leave ends, and the row is marked for removal.
+void MarkRowDeleted(RosterEntry& row);
+// Sorts the table and clears its marked rows, which go behind all others;
+// rosterEnd and poolLast shrink by their number.
+void DropMarkedRosterRows();
+void DropMarkedPoolRows();
+// The first record of the roster file that neither the roster nor the pool
+// lists: the records past it were added to the file since.
+int FirstUnlistedRecord();
+// Appends record k to the pool as a new row (see FillPoolRow) with a morale of
+// at most 100; a full pool takes no more rows.
+void AppendPoolRow(int k);
 
 }  // namespace bn

@@ -3,7 +3,7 @@
 
 #include "data/files.h"
 #include "data/roster.h"
-#include "screen/platform.h"
+#include "platform/platform.h"
 
 namespace bn {
 

@@ -1,5 +1,4 @@
-// The four save slots of "BN4400.SAV" and the game-options entries that save
-// and load a game with its histories.
+// The four save slots of "BN4400.SAV".
 #pragma once
 
 #include <string_view>
@@ -13,15 +12,5 @@ constexpr int kSaveSlots = 4;
 void SaveSlot(int slot);
 // Reads slot 0..3 into the game state, sets calendarYear, then SelectRosterFile.
 void LoadSlot(int slot);
-
-// The slot screen titled with messageLine; leaves 'A'..'D' (slots 1..4) or 'E'
-// (back) in menuChoice.
-void SlotList();
-// menuChoice 'A'..'D' as slot 0..3; 4 (no slot) for anything else.
-int SlotNumber();
-
-// "SAVE GAME" and "LOAD GAME" of the game options.
-void SaveGame();
-void LoadGame();
 
 }  // namespace bn

@@ -2,12 +2,12 @@
 // another promotion in the middle of a game.
 #include <algorithm>
 
-#include "business/merchandise.h"
 #include "data/game_state.h"
 #include "data/history.h"
+#include "data/merchandise.h"
 #include "data/presets.h"
 #include "data/roster.h"
-#include "screen/platform.h"
+#include "platform/platform.h"
 
 namespace bn {
 

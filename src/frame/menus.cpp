@@ -11,14 +11,17 @@
 #include "data/records.h"
 #include "data/roster.h"
 #include "data/save_slots.h"
-#include "frame/main_screen.h"
+#include "data/short_staffed.h"
+#include "kit/kit.h"
+#include "records/high_score_screen.h"
 #include "records/history_screens.h"
 #include "records/rankings.h"
 #include "roster/contracts.h"
 #include "roster/hiring.h"
-#include "screen/kit.h"
 #include "setup/cheats.h"
+#include "setup/file_options.h"
 #include "setup/new_promoter.h"
+#include "setup/save_game.h"
 
 namespace bn {
 
@@ -156,13 +159,13 @@ void ResetOptions(bool inGame) {
                                     "RESET ALL", "RESET HIGH SCORES", "BACK");
     bool reset = false;
     switch (choice) {
-        case 'A': reset = ResetPromotion("ECW", true); break;
-        case 'B': reset = ResetPromotion("WWF", true); break;
-        case 'C': reset = ResetPromotion("WCW", true); break;
-        case 'D': reset = ResetPromotion("FED", true); break;
+        case 'A': reset = AskResetPromotion("ECW"); break;
+        case 'B': reset = AskResetPromotion("WWF"); break;
+        case 'C': reset = AskResetPromotion("WCW"); break;
+        case 'D': reset = AskResetPromotion("FED"); break;
         case 'E':
             for (const char* code : {"ECW", "WWF", "WCW", "FED"}) {
-                if (ResetPromotion(code, true)) reset = true;
+                if (AskResetPromotion(code)) reset = true;
             }
             break;
         case 'F': WriteDefaultHighScores(); break;

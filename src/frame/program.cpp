@@ -10,7 +10,7 @@
 #include "data/roster.h"
 #include "data/save_slots.h"
 #include "frame/menus.h"
-#include "screen/kit.h"
+#include "kit/kit.h"
 
 namespace bn {
 
@@ -32,9 +32,9 @@ struct CheckedFile {
 
 void RebuildSizeFile() {
     CreateSizeAndChampionsFiles();
-    ResetPromotion("ECW", false);
-    ResetPromotion("WWF", false);
-    ResetPromotion("WCW", false);
+    ResetPromotion("ECW");
+    ResetPromotion("WWF");
+    ResetPromotion("WCW");
 }
 
 void RebuildSaveFile() {
@@ -57,10 +57,10 @@ void RebuildSlotTitles() {
 const CheckedFile kCheckedFiles[] = {
     {"BN4400.SIZ", RebuildSizeFile, "ALL PROMOTIONS RESET DUE TO MISSING FILE - BN4400.SIZ!"},
     {"BN4400.SAV", RebuildSaveFile, "SAVE SLOT RESET DUE TO MISSING FILE - BN4400.SAV!"},
-    {"BN4400.DAT", [] { ResetPromotion("ECW", false); }, "ECW RESET DUE TO MISSING FILE - BN4400.DAT!"},
-    {"BN440F.DAT", [] { ResetPromotion("WWF", false); }, "WWF RESET DUE TO MISSING FILE - BN440F.DAT!"},
-    {"BN440W.DAT", [] { ResetPromotion("WCW", false); }, "WCW RESET DUE TO MISSING FILE - BN440W.DAT!"},
-    {"BN440E.DAT", [] { ResetPromotion("FED", false); }, "FANTASY FED RESET DUE TO MISSING FILE - BN440E.DAT!"},
+    {"BN4400.DAT", [] { ResetPromotion("ECW"); }, "ECW RESET DUE TO MISSING FILE - BN4400.DAT!"},
+    {"BN440F.DAT", [] { ResetPromotion("WWF"); }, "WWF RESET DUE TO MISSING FILE - BN440F.DAT!"},
+    {"BN440W.DAT", [] { ResetPromotion("WCW"); }, "WCW RESET DUE TO MISSING FILE - BN440W.DAT!"},
+    {"BN440E.DAT", [] { ResetPromotion("FED"); }, "FANTASY FED RESET DUE TO MISSING FILE - BN440E.DAT!"},
     {"BN4400.CHA",
      [] {
          for (int i = 0; i < 4; ++i) WriteChampionsRecord(i, VacantChampions());

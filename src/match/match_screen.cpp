@@ -1,7 +1,7 @@
 #include "match/match_screen.h"
 
 #include "data/game_state.h"
-#include "screen/kit.h"
+#include "kit/kit.h"
 
 namespace bn {
 

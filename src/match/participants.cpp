@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "booking/match_types.h"
+#include "data/match_types.h"
 #include "data/roster.h"
-#include "screen/platform.h"
+#include "platform/platform.h"
 
 namespace bn {
 

@@ -1,9 +1,9 @@
 #include "match/result.h"
 
-#include "booking/match_types.h"
+#include "data/match_types.h"
 #include "data/game_state.h"
 #include "match/participants.h"
-#include "screen/platform.h"
+#include "platform/platform.h"
 
 namespace bn {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "booking/match_types.h"
+#include "data/match_types.h"
 #include "data/game_state.h"
 #include "data/history.h"
 #include "match/match_screen.h"

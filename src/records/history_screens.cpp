@@ -6,7 +6,7 @@
 #include "data/game_state.h"
 #include "data/history.h"
 #include "data/records.h"
-#include "screen/kit.h"
+#include "kit/kit.h"
 
 namespace bn {
 

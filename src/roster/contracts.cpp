@@ -2,13 +2,14 @@
 #include <algorithm>
 #include <string>
 
+#include "common/contract_lines.h"
+#include "common/profile.h"
 #include "data/game_state.h"
 #include "data/roster.h"
 #include "data/titles.h"
+#include "kit/kit.h"
 #include "roster/contracts.h"
 #include "roster/push.h"
-#include "screen/kit.h"
-#include "setup/wrestler_editor.h"
 
 namespace bn {
 
@@ -20,6 +21,13 @@ constexpr Box kHeadingBand{20, 35, 620, 71};
 
 std::int64_t RestOfContract(std::int32_t wage, int contractMonths) {
     return std::max<std::int64_t>(0, static_cast<std::int64_t>(wage) * contractMonths);
+}
+
+void RenewContract(int r) {
+    if (r < 1 || r > kRosterRows) return;
+    RosterEntry& row = game.roster[static_cast<std::size_t>(r)];
+    row.contractMonths = static_cast<std::int16_t>(std::min(row.contractMonths + 36, 32767));
+    row.morale = static_cast<std::int16_t>(std::min(row.morale + 25, 100));
 }
 
 void RosterScreen() {

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/contract_lines.h"
+#include "common/profile.h"
 #include "data/game_state.h"
 #include "data/roster.h"
 #include "data/titles.h"
+#include "kit/kit.h"
 #include "roster/contracts.h"
-#include "screen/kit.h"
-#include "setup/wrestler_editor.h"
 
 namespace bn {
 

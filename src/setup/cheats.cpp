@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/game_state.h"
-#include "screen/kit.h"
+#include "kit/kit.h"
 
 namespace bn {
 

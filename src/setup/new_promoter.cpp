@@ -4,7 +4,7 @@
 
 #include "data/game_state.h"
 #include "data/presets.h"
-#include "screen/kit.h"
+#include "kit/kit.h"
 #include "setup/cheats.h"
 
 namespace bn {

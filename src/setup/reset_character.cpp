@@ -4,7 +4,7 @@
 #include "data/game_state.h"
 #include "data/history.h"
 #include "data/titles.h"
-#include "screen/kit.h"
+#include "kit/kit.h"
 #include "setup/wrestler_editor.h"
 
 namespace bn {

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "booking/match_types.h"
+#include "data/match_types.h"
 #include "data/game_state.h"
 #include "match/participants.h"
-#include "screen/kit.h"
-#include "screen/platform.h"
+#include "kit/kit.h"
+#include "platform/platform.h"
 
 namespace bn {
 

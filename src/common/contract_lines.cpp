@@ -1,9 +1,8 @@
-// The profile lines about titles and contract attitude, and the re-signing.
-#include <algorithm>
+// The profile lines about titles and contract attitude.
+#include "common/contract_lines.h"
 
 #include "data/game_state.h"
-#include "roster/contracts.h"
-#include "screen/kit.h"
+#include "kit/kit.h"
 
 namespace bn {
 
@@ -67,13 +66,6 @@ void ContractAttitudeLine(int r, std::string_view subjectName) {
     if (line.empty()) return;
     SetTextJustify(HJustify::Left, VJustify::Centre);
     DrawText(40, 422, kLightBlue, kBlue, line);
-}
-
-void RenewContract(int r) {
-    if (r < 1 || r > kRosterRows) return;
-    RosterEntry& row = game.roster[static_cast<std::size_t>(r)];
-    row.contractMonths = static_cast<std::int16_t>(std::min(row.contractMonths + 36, 32767));
-    row.morale = static_cast<std::int16_t>(std::min(row.morale + 25, 100));
 }
 
 }  // namespace bn

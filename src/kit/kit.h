@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "screen/platform.h"
+#include "platform/platform.h"
 
 namespace bn {
 
@@ -92,6 +92,10 @@ int PickFromRosterGrid();   // roster row 1..22, 24 for the button
 // PickFromRosterGrid repeated until it gives a row in use (1..rosterEnd-1) or
 // the button (24).
 int PickRosterRowOrButton();
+// The roster file's records 0..68 in three columns of 23, and the same layout
+// for pool rows 0..68 with names up to poolLast; PickFromPoolList reads both.
+void ListRosterFile();
+void ListPool();
 int PickFromPoolList();     // 0..68, 100 for the button
 int PickFromList12();       // 4k for line k, 45 for the button
 char PickFromList13();      // 'A' + k, 'N' banner, 'X' button

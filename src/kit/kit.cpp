@@ -1,4 +1,4 @@
-#include "screen/kit.h"
+#include "kit/kit.h"
 
 #include <filesystem>
 #include <string>

@@ -1,5 +1,6 @@
+#include "data/short_staffed.h"
+
 #include "data/game_state.h"
-#include "frame/main_screen.h"
 
 namespace bn {
 

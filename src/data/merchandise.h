@@ -1,4 +1,5 @@
-// The merchandise lines and their defaults.
+// The merchandise lines and their defaults: the table every promotion starts
+// from, which the business screens read and change.
 #pragma once
 
 namespace bn {

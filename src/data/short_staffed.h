@@ -1,4 +1,4 @@
-// The main screen and the checks it makes before each event.
+// The check the main screen and the booking make before each event.
 #pragma once
 
 namespace bn {

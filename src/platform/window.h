@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "screen/platform.h"
+#include "platform/platform.h"
 
 namespace bn {
 

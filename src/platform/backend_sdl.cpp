@@ -12,8 +12,8 @@
 #include <iostream>
 #include <string>
 
-#include "screen/platform.h"
-#include "screen/window.h"
+#include "platform/platform.h"
+#include "platform/window.h"
 
 namespace bn {
 

@@ -1,31 +1,20 @@
-// The file-options screens: list, add, delete and modify wrestlers in the
-// roster file, set its champions, and reconcile the game's rows with it.
+// The file-options screens: add, delete and modify wrestlers in the roster
+// file, set its champions, reset a promotion, and reconcile the game's rows
+// with the file.
+#include "setup/file_options.h"
+
 #include <algorithm>
 #include <string>
 
-#include "booking/user_error.h"
-#include "data/history.h"
-#include "data/titles.h"
+#include "common/user_error.h"
 #include "data/presets.h"
 #include "data/roster.h"
-#include "screen/kit.h"
+#include "kit/kit.h"
 #include "setup/wrestler_editor.h"
 
 namespace bn {
 
 namespace {
-
-constexpr int kListedRecords = 69;  // records or rows 0..68: three columns of 23
-constexpr char kDeletedMark[] = "ZZZZZZZZZZ";
-
-// Line k of the three-column list: its frame and, when given, its name.
-void DrawListLine(int k, const std::string_view* name) {
-    const int column = k / 23;
-    const int y = 50 + 15 * (k % 23);
-    SetColour(kLightRed);
-    Rectangle(30 + 190 * column, y - 5, 200 + 190 * column, y + 10);
-    if (name != nullptr) DrawSmallText(35 + 190 * column, y, kLightBlue, kBlue, *name);
-}
 
 // The button box with its label, and the prompt at the bottom left.
 void DrawPickPrompt(std::string_view button, std::string_view prompt) {
@@ -75,56 +64,15 @@ void ChangeScreen(const std::string& line) {
     DrawText(30, 140, kLightRed, kRed, "CHANGES INCORPORATED");
 }
 
-// A wrestler's record has gone: his titles are vacated with a history entry,
-// his injury or leave ends, and his row is marked for removal.
+// A wrestler's record has gone: the change is announced while his row is
+// marked for removal.
 void RemoveDeletedWrestler(RosterEntry& row) {
-    const Text<20> name = row.name;
-    ChangeScreen(name + " IS DELETED!");
-    VacateTitlesOf(name);
-    if (game.injuredName == name) game.injuredName = "";
-    if (game.onLeaveName == name) game.onLeaveName = "";
-    row.name = kDeletedMark;
+    ChangeScreen(row.name + " IS DELETED!");
+    MarkRowDeleted(row);
     WaitForNext("NEXT");
 }
 
-bool RecordIsDeleted(const RosterEntry& row) {
-    ReadRecord(row.recordNumber);
-    return game.record.name.Blank();
-}
-
-// Moves the marked rows among rows first..last behind the others, keeping the
-// order of both; returns how many there are. After a sort by name they are
-// already last unless a name sorts after the mark, which must not leave a
-// wrestler stranded behind the cleared rows.
-template <std::size_t N>
-int GatherMarkedRows(std::array<RosterEntry, N>& rows, int first, int last) {
-    if (last < first) return 0;
-    auto begin = rows.begin() + first;
-    auto end = rows.begin() + last + 1;
-    auto split = std::stable_partition(begin, end, [](const RosterEntry& e) { return !(e.name == kDeletedMark); });
-    return static_cast<int>(end - split);
-}
-
 }  // namespace
-
-void ListRosterFile() {
-    ClearWithBanner();
-    SetTextJustify(HJustify::Left, VJustify::Top);
-    for (int k = 0; k < kListedRecords; ++k) {
-        ReadRecord(k);
-        const std::string_view name = game.record.name.View();
-        DrawListLine(k, &name);
-    }
-}
-
-void ListPool() {
-    ClearWithBanner();
-    SetTextJustify(HJustify::Left, VJustify::Top);
-    for (int k = 0; k < kListedRecords; ++k) {
-        const std::string_view name = game.pool[static_cast<std::size_t>(k)].name.View();
-        DrawListLine(k, k <= game.poolLast ? &name : nullptr);
-    }
-}
 
 void AddWrestler() {
     const int promotion = PromotionIndex(game.promotionCode);
@@ -138,32 +86,7 @@ void AddWrestler() {
     ++count;
     WriteSizeFile(sizes);
 
-    WrestlerRecord& r = game.record;
-    r.name = "DEFAULT NAME";
-    r.nickname = "DEFAULT";
-    r.brawling = r.technical = r.speed = r.drawingPower = 5;
-    r.disposition = "BOTH";
-    r.teamName = "X";
-    r.stableName = "X";
-    r.singlesRating = 5;
-    r.tagRating = 5;
-    r.managerName = "X";  // the manager's kind and interference stay as they were
-    r.weapon = "X";
-    r.speaks = 1;
-    r.takesBumps = 0;
-    r.tapsOut = 1;
-    r.primaryFinisher = "POWERBOMB";
-    r.primaryFinisherTopRope = 0;
-    r.primaryFinisherSubmission = 0;
-    r.secondaryFinisher = "SUPER KICK";
-    r.secondaryFinisherSubmission = 0;
-    r.tagFinisher = "SLEEPER HOLD";
-    r.tagFinisherSubmission = 1;
-    r.style = 2;
-    r.wage = 100000;
-    r.primaryTitles = r.secondaryTitles = r.tagTitles = r.tertiaryTitles = 0;
-    r.category = 1;
-
+    SetNewWrestlerRecord(game.record);
     EditWrestler();
     WriteRecord(count);
 }
@@ -179,8 +102,7 @@ void DeleteWrestler() {
     }
     ReadRecord(count);
     if (!AskYesNo("DELETE " + game.record.name + "?")) return;
-    game.record.name.length = 0;  // the other bytes of the record stay
-    WriteRecord(count);
+    EraseRecordName(count);
     --count;
     WriteSizeFile(sizes);
 }
@@ -260,6 +182,12 @@ void NewChampions() {
     WriteChampionsRecord(promotion, holders);
 }
 
+bool AskResetPromotion(std::string_view code) {
+    if (PromotionIndex(code) < 0) return false;
+    if (!AskYesNo(std::string(code) + " RESET -- ARE YOU SURE?")) return false;
+    return ResetPromotion(code);
+}
+
 void ReconcileRoster() {
     SortRoster();
     SortPool();
@@ -268,61 +196,32 @@ void ReconcileRoster() {
 
     // Renamed wrestlers.
     for (int r = 1; r < game.rosterEnd; ++r) {
-        ReadRecord(game.roster[r].recordNumber);
-        if (!(game.record.name == game.roster[r].name) && !game.record.name.Blank()) {
-            ResetCharacter(RosterTable::Roster, r);
-        }
+        if (RecordRenamed(game.roster[r])) ResetCharacter(RosterTable::Roster, r);
     }
     for (int p = 0; p <= game.poolLast; ++p) {
-        ReadRecord(game.pool[static_cast<std::size_t>(p)].recordNumber);
-        if (!(game.record.name == game.pool[static_cast<std::size_t>(p)].name) && !game.record.name.Blank()) {
-            ResetCharacter(RosterTable::Pool, p);
-        }
+        if (RecordRenamed(game.pool[static_cast<std::size_t>(p)])) ResetCharacter(RosterTable::Pool, p);
     }
 
     // Deleted wrestlers on the roster.
     for (int r = 1; r < game.rosterEnd; ++r) {
-        if (RecordIsDeleted(game.roster[r])) RemoveDeletedWrestler(game.roster[r]);
+        if (RecordDeleted(game.roster[r])) RemoveDeletedWrestler(game.roster[r]);
     }
-    SortRoster();
-    const int rosterLast = game.rosterEnd - 1;
-    const int removed = GatherMarkedRows(game.roster, 1, rosterLast);
-    for (int r = rosterLast - removed + 1; r <= rosterLast; ++r) ClearRow(game.roster[r]);
-    game.rosterEnd = static_cast<std::int16_t>(game.rosterEnd - removed);
+    DropMarkedRosterRows();
 
     // Deleted wrestlers in the pool. An empty row stands for nobody, so only
     // named rows are checked.
     for (RosterEntry& row : game.pool) {
-        if (!row.name.Blank() && RecordIsDeleted(row)) RemoveDeletedWrestler(row);
+        if (!row.name.Blank() && RecordDeleted(row)) RemoveDeletedWrestler(row);
     }
-    SortPool();
-    int lastNamed = -1;
-    for (int p = 0; p < kPoolRows; ++p) {
-        if (!game.pool[static_cast<std::size_t>(p)].name.Blank()) lastNamed = p;
-    }
-    const int gone = GatherMarkedRows(game.pool, 0, lastNamed);
-    // A removed row becomes an empty row, so that nothing of the deleted
-    // wrestler passes to whoever fills it next.
-    for (int p = lastNamed - gone + 1; p <= lastNamed; ++p) ClearRow(game.pool[static_cast<std::size_t>(p)]);
-    game.poolLast = static_cast<std::int16_t>(std::max(-1, game.poolLast - gone));
+    DropMarkedPoolRows();
 
     // Wrestlers added to the file join the pool.
     const int count = CountFor(ReadSizeFile());
-    int next = game.poolLast + game.rosterEnd;
-    for (int p = 0; p <= game.poolLast; ++p) {
-        if (game.pool[static_cast<std::size_t>(p)].recordNumber >= kFirstProspectRecord) --next;
-    }
-    for (int r = 1; r < game.rosterEnd; ++r) {
-        if (game.roster[r].recordNumber >= kFirstProspectRecord) --next;
-    }
+    int next = FirstUnlistedRecord();
     while (next <= count && game.poolLast < kPoolRows - 1) {
         ReadRecord(next);
         ChangeScreen(game.record.name + " HAS BEEN ADDED!");
-        const int row = game.poolLast + 1;
-        FillPoolRow(row, next);
-        RosterEntry& e = game.pool[static_cast<std::size_t>(row)];
-        e.morale = std::min<std::int16_t>(e.morale, 100);
-        ++game.poolLast;
+        AppendPoolRow(next);
         ++next;
         WaitForNext("NEXT");
     }

@@ -1,4 +1,4 @@
-// The booking user-error screens.
+// The user-error screens of the booking and the file options.
 #pragma once
 
 namespace bn {

@@ -1,4 +1,4 @@
-#include "screen/platform.h"
+#include "platform/platform.h"
 
 #include <algorithm>
 #include <cstdio>

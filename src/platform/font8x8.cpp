@@ -7,7 +7,7 @@
 // and bottom row separate characters set solid at 8 pixels; lower-case
 // descenders (and the comma, semicolon and underscore) reach into row 7.
 // Characters without a drawing are blank.
-#include "screen/platform.h"
+#include "platform/platform.h"
 
 #include <cstddef>
 

@@ -6,7 +6,7 @@
 // chunks carry their own CRC-32. The file is written to a temporary name in
 // the target's folder and renamed over the target, so a crash never leaves a
 // half-written picture under the real name.
-#include "screen/platform.h"
+#include "platform/platform.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
-#include "booking/user_error.h"
+#include "common/user_error.h"
 
 #include "data/game_state.h"
-#include "screen/kit.h"
+#include "kit/kit.h"
 
 namespace bn {
 

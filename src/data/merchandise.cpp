@@ -1,4 +1,4 @@
-#include "business/merchandise.h"
+#include "data/merchandise.h"
 
 #include <cstdint>
 

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "screen/platform.h"
+#include "platform/platform.h"
 
 namespace bn {
 
