@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "booking/match_types.h"
+#include "data/match_types.h"
 #include "data/game_state.h"
 #include "match/match_screen.h"
 #include "match/narrate.h"
@@ -11,7 +11,7 @@
 #include "match/result.h"
 #include "match/runners.h"
 #include "match/title_rules.h"
-#include "screen/platform.h"
+#include "platform/platform.h"
 
 namespace bn {
 

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "booking/match_types.h"
+#include "data/match_types.h"
 #include "data/game_state.h"
 #include "match/finishers.h"
 #include "match/lines.h"
 #include "match/match_screen.h"
 #include "match/narrate.h"
 #include "match/participants.h"
-#include "screen/platform.h"
+#include "platform/platform.h"
 
 namespace bn {
 

@@ -3,7 +3,7 @@
 // their own commentary, and the six-man tag, decided head to head.
 #include <string>
 
-#include "booking/match_types.h"
+#include "data/match_types.h"
 #include "data/game_state.h"
 #include "match/finishers.h"
 #include "match/match_screen.h"
@@ -12,7 +12,7 @@
 #include "match/result.h"
 #include "match/runners.h"
 #include "match/title_rules.h"
-#include "screen/platform.h"
+#include "platform/platform.h"
 
 namespace bn {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "booking/match_types.h"
+#include "data/match_types.h"
 #include "match/finishers.h"
 #include "match/finishes.h"
 #include "match/team.h"
-#include "screen/platform.h"
+#include "platform/platform.h"
 
 namespace bn {
 

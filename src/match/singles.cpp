@@ -4,7 +4,7 @@
 #include "match/lines.h"
 #include "match/match_screen.h"
 #include "match/narrate.h"
-#include "screen/platform.h"
+#include "platform/platform.h"
 
 namespace bn {
 
