@@ -92,6 +92,10 @@ inline void StageSlot(int slot, int type, std::vector<int> rows) {
     game.matchType = s.words[0];
     for (int i = 1; i <= 6; ++i) game.participants[static_cast<std::size_t>(i)] = s.words[static_cast<std::size_t>(i)];
     game.matchNumber = static_cast<std::int16_t>(slot);
+    // The per-match reset the event driver makes before every runner.
+    game.primaryAtStake = game.secondaryAtStake = game.tertiaryAtStake = game.tagAtStake = 0;
+    game.titleCannotChange = 0;
+    game.nextCommentaryLine = 1;
 }
 
 // Clicks enough for every line of a match screen and its NEXT.
