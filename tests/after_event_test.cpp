@@ -5,6 +5,7 @@
 
 #include "business/housekeeping.h"
 #include "business/news.h"
+#include "booking/event_driver.h"
 #include "business/statistics.h"
 #include "booking_clicks.h"
 #include "roster/hiring.h"
@@ -665,6 +666,66 @@ TEST(Housekeeping, EndsWhatHasRunOutAndClearsTheEvent) {
     for (int i = 0; i < 20; ++i) EndOfEventHousekeeping();
     EXPECT_EQ(game.injuredName, "X");
     EXPECT_EQ(game.pool[0].morale, 55);
+}
+
+}  // namespace
+}  // namespace bn
+
+namespace bn {
+namespace {
+
+// A whole TV show through the event driver: the statistics list what the
+// matches recorded, the money and history follow, and the housekeeping leaves
+// nothing of the event behind.
+TEST(AfterTheEvent, ATvShowFromItsMatchesToTheHousekeeping) {
+    TempDir dir;
+    std::string clicks;
+    for (int i = 0; i < 200; ++i) clicks += Next();
+    Headless h(clicks, 11);
+    SignedRoster(10);
+    game.month = 2.25;  // February's first TV show is next
+    game.eventKind = 2;
+    game.currentVenue = 1;
+    game.money = 5000000;
+    game.points = 40;
+    game.eventName = "HARDCORE TV";
+    for (int s = 0; s < 6; ++s) {
+        game.card.slots[static_cast<std::size_t>(s)].words = {UNSET, UNSET, UNSET, UNSET, UNSET, UNSET, UNSET};
+    }
+    for (int s = 2; s <= 5; ++s) {
+        const auto a = static_cast<std::int16_t>(2 * s - 3), b = static_cast<std::int16_t>(2 * s - 2);
+        game.card.slots[static_cast<std::size_t>(s)].words = {1, a, b, NOBODY, NOBODY, NOBODY, NOBODY};
+    }
+    game.card.interviewee = 9;
+    const std::int32_t before = game.money;
+    ASSERT_FALSE(h.Run([] { RunEvent(); }).halted);
+
+    EXPECT_EQ(game.month, 2.5);
+    const ResultRecord rec = ReadResultRecord(5);  // February's first TV show of 2000
+    EXPECT_EQ(rec.texts[1], "HARDCORE TV");
+    const std::string word = rec.texts[0].Str();
+    EXPECT_TRUE(h.Has("DrawSmallText 180 140 9/1 LT \"" + word + "\""));
+    for (int n = 1; n <= 4; ++n) {
+        const std::string line = rec.texts[static_cast<std::size_t>(n + 1)].Str();
+        EXPECT_FALSE(line.empty()) << n;  // every singles match has a result line
+        EXPECT_TRUE(h.Has("DrawSmallText 320 " + std::to_string(260 + 20 * n) + (n % 2 == 0 ? " 12/4" : " 9/1") +
+                          " CC \"" + line + "\""))
+            << line;
+    }
+    EXPECT_EQ(rec.texts[6], "");
+    EXPECT_EQ(TextAt(h, "DrawSmallText", 180, 160), FormatRate(RateParts{rec.rateWhole, rec.rateTenths}));
+    const std::int64_t profit = DollarsAt(h, 180, 220);
+    EXPECT_EQ(game.money, before + profit - NewsCharges(h));
+    EXPECT_TRUE(h.Has("\"* END OF MESSAGES.\""));
+    // A third of the card score went to the year's points.
+    EXPECT_GE(game.points, 40 - 33);
+    EXPECT_LE(game.points, 40 + 33);
+
+    for (const SlotResult& s : game.slotResults) EXPECT_TRUE(s.kind.empty() && s.winner.empty());
+    EXPECT_EQ(game.drawingPowerSum, 0);
+    EXPECT_EQ(game.drawingPowerCount, 0);
+    for (int w = 0; w <= 42; ++w) EXPECT_EQ(game.card.Word(w), UNSET) << w;
+    EXPECT_EQ(game.hurtWrestler, " ");
 }
 
 }  // namespace
