@@ -51,4 +51,6 @@ void ResetMerchandise() {
     SetProductNames();
 }
 
+void MonthlyMerchandiseSales(int /*showValue*/) {}
+
 }  // namespace bn
