@@ -45,7 +45,10 @@ bn::GameState NewGameWithRoster() {
     bn::ApplyPreset();
     bn::StartPromotion(1.0, 2000);
     constexpr int hired = 14;
-    for (int r = 1; r <= hired; ++r) bn::game.roster[r] = bn::game.pool[r - 1];
+    for (int r = 1; r <= hired; ++r) {
+        bn::game.roster[r] = bn::game.pool[r - 1];
+        bn::game.roster[r].contractMonths = 12;
+    }
     for (int p = 0; p < bn::kPoolRows; ++p) {
         if (p + hired < bn::kPoolRows) bn::game.pool[p] = bn::game.pool[p + hired];
         else bn::ClearRow(bn::game.pool[p]);

@@ -10,7 +10,7 @@
 #include "booking_clicks.h"
 #include "roster/hiring.h"
 #include "roster_test_util.h"
-#include "screen/kit.h"
+#include "kit/kit.h"
 
 namespace bn {
 namespace {

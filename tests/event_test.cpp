@@ -44,7 +44,10 @@ void StartPresetGame(const char* code, int hired, double month) {
     game.promoterName = "TERRY TESTWORTH";
     ApplyPreset();
     StartPromotion(1.0, 2000);
-    for (int r = 1; r <= hired; ++r) game.roster[r] = game.pool[r - 1];
+    for (int r = 1; r <= hired; ++r) {
+        game.roster[r] = game.pool[r - 1];
+        game.roster[r].contractMonths = 12;   // as a signing would give them
+    }
     for (int p = 0; p < kPoolRows; ++p) {
         if (p + hired < kPoolRows) {
             game.pool[p] = game.pool[p + hired];
@@ -146,7 +149,12 @@ TEST(NextEvent, TitleChangesReachTheTitleHistory) {
     ASSERT_FALSE(h.Run([] { RunEvent(); }).halted);
     EXPECT_EQ(game.month, 3.5);
     EXPECT_EQ(game.primaryChampion, "NEW CHAMP");
-    EXPECT_EQ(game.roster[2].primaryTitles, 1);
+    int newChamp = 0;
+    for (int r = 1; r < game.rosterEnd; ++r) {
+        if (game.roster[static_cast<std::size_t>(r)].name == "NEW CHAMP") newChamp = r;
+    }
+    ASSERT_GT(newChamp, 0);
+    EXPECT_EQ(game.roster[static_cast<std::size_t>(newChamp)].primaryTitles, 1);
     EXPECT_EQ(ReadTitleRecord(kPrimaryHistory).entries[0], "OLD CHAMP");
     // The TV card is announced from y 260 upwards, the interview at 310.
     EXPECT_TRUE(h.Has("DrawSmallText 320 260 12/4 CC \"SINGLES MATCH\""));

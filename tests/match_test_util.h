@@ -79,6 +79,7 @@ inline void UseRoster(const std::vector<Crafted>& wrestlers) {
     ReplaceFile(game.rosterFileName.View(), file);
     game.rosterEnd = static_cast<std::int16_t>(wrestlers.size() + 1);
     ResetTitleHistory('E');
+    ResetResultHistory('E', 0);
 }
 
 // Puts a slot of the card into the match being run, as the event driver does.

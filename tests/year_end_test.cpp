@@ -5,7 +5,7 @@
 #include "booking_clicks.h"
 #include "data_test_util.h"
 #include "records/year_end.h"
-#include "screen/kit.h"
+#include "kit/kit.h"
 
 namespace bn {
 namespace {

@@ -5,7 +5,7 @@
 #include "data/game_state.h"
 #include "data/roster.h"
 #include "data/titles.h"
-#include "screen/platform.h"
+#include "platform/platform.h"
 
 namespace bn {
 

@@ -6,7 +6,7 @@
 
 #include "data/game_state.h"
 #include "data/roster.h"
-#include "screen/kit.h"
+#include "kit/kit.h"
 
 namespace bn {
 

@@ -7,12 +7,13 @@
 #include <limits>
 
 #include "business/head_to_head.h"
-#include "business/merchandise.h"
+#include "business/merchandise_sales.h"
 #include "business/news.h"
 #include "data/history.h"
+#include "data/merchandise.h"
 #include "data/roster.h"
+#include "kit/kit.h"
 #include "roster/push.h"
-#include "screen/kit.h"
 
 namespace bn {
 

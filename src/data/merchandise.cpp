@@ -51,6 +51,4 @@ void ResetMerchandise() {
     SetProductNames();
 }
 
-void MonthlyMerchandiseSales(int /*showValue*/) {}
-
 }  // namespace bn

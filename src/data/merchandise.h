@@ -12,9 +12,5 @@ void SetProductNames();
 // popularity levels, stock) with last month's result 0.
 void ResetMerchandise();
 
-// The month's merchandise sales for the whole part of the show value of the
-// month's second TV show. The sales themselves are not written yet: for now
-// this changes nothing.
-void MonthlyMerchandiseSales(int showValue);
 
 }  // namespace bn

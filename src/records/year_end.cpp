@@ -10,7 +10,7 @@
 #include "data/history.h"
 #include "data/roster.h"
 #include "roster/push.h"
-#include "screen/kit.h"
+#include "kit/kit.h"
 
 namespace bn {
 
