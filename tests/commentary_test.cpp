@@ -722,6 +722,30 @@ TEST_F(CommentaryTest, SixManFinishingMoveByTheWinnersOnTheLosers) {
         EXPECT_EQ(lines[4], Who(first).teamName + " WIN THE MATCH!");
     }
     EXPECT_EQ(winners, (std::set<int>{1, 4}));
+
+    // Two trios of one stable are both announced under its name: the side the
+    // result was drawn for still makes the finishing move.
+    for (Wrestler& w : roster) w.stable = "ZOO";
+    CraftRoster(roster);
+    Stage(SIX_MAN_TAG, {1, 2, 3, 4, 5, 6});
+    ASSERT_EQ(Who(1).teamName, Who(4).teamName);
+    std::set<bool> sides;
+    for (std::uint32_t seed = 1; seed <= 100; ++seed) {
+        Seed(seed);
+        FreshMatch();
+        game.matchResult = DecideResult();
+        if (game.matchResult == "DRAW") continue;
+        const bool firstWon = game.sideScoreA > game.sideScoreB;
+        sides.insert(firstWon);
+        NarrateMatch();
+        const std::string line = Commentary()[2];
+        bool byFirst = false;
+        for (const char* move : {"PRIMARY", "SECONDARY", "TAGMOVE"}) {
+            for (int i = 1; i <= 3; ++i) byFirst |= Contains(line, move + std::to_string(i));
+        }
+        EXPECT_EQ(byFirst, firstWon) << line;
+    }
+    EXPECT_EQ(sides.size(), 2u);
 }
 
 TEST_F(CommentaryTest, TeamAccountsTellWhoControlledTheMatch) {
