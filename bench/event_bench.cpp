@@ -32,7 +32,7 @@ std::string PayPerViewScript() {
     s += kGoOn + Click(470, 90) + Rows({5, 6});
     s += kGoOn + Click(170, 170) + Rows({7, 8, 9, 10});
     s += kGoOn + Click(470, 170) + Rows({11, 12, 13, 14});
-    for (int i = 0; i < 60; ++i) s += Click(577, 422);
+    for (int i = 0; i < 100; ++i) s += Click(577, 422);
     return s;
 }
 

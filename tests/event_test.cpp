@@ -87,7 +87,7 @@ TEST(NextEvent, APayPerViewAndATvShowRunToTheirEnds) {
                             GoOn() + MatchType(SINGLES_STREETFIGHT) + Rows({5, 6}) +
                             GoOn() + MatchType(TAG_TEAM) + Rows({7, 8, 9, 10}) +
                             GoOn() + MatchType(TAG_TEAM_STREETFIGHT) + Rows({11, 12, 13, 14}) +
-                            NextClicks(60);
+                            NextClicks(100);
     Headless h(ppv);
     StartPresetGame("ECW", 14, 2.0);
     ResetTitleHistory('E');
@@ -111,13 +111,15 @@ TEST(NextEvent, APayPerViewAndATvShowRunToTheirEnds) {
     for (const SlotResult& s : game.slotResults) EXPECT_TRUE(s.kind.empty());
     EXPECT_EQ(game.drawingPowerCount, 0);
 
-    // The first TV show of the month: slots 2..5.
+    // The first TV show of the month: slots 2..5, in a venue the results left
+    // available.
+    game.unavailableVenues = {0, 0, 0, 0, 0, 0};
     h.SetScript(PickVenueBox(2) + Yes() + Next() + PickRow(13) +
                 GoOn() + MatchType(SINGLES) + Rows({1, 2}) +
                 GoOn() + MatchType(TAG_TEAM) + Rows({3, 4, 5, 6}) +
                 GoOn() + MatchType(SINGLES) + Rows({7, 8}) +
                 GoOn() + MatchType(SINGLES_STREETFIGHT) + Rows({9, 10}) +
-                NextClicks(40));
+                NextClicks(80));
     h.ClearTranscript();
     r = h.Run([] { StartNextEvent(); });
     ASSERT_FALSE(r.halted);

@@ -1,0 +1,49 @@
+// The draw finishes: how a match ends without a winner, by match kind.
+// {1} is the single wrestler of a one-against-two handicap, {T2} his
+// opponents.
+#include "match/lines.h"
+
+namespace bn {
+
+const DrawLines kDrawLines = {
+    .outcome = {{
+        // Double count-out
+        {{
+            {"BOTH MEN WENT TO THE OUTSIDE AND STARTED BRAWLING!", "THE REFEREE COUNTED BOTH MEN OUT!"},
+            {"ALL FOUR MEN ENDED UP OUTSIDE THE RING IN A HUGE BRAWL!", "THE REFEREE COUNTED EVERYONE OUT!"},
+            {"ALL SIX MEN ENDED UP OUTSIDE THE RING IN A HUGE BRAWL!", "THE REFEREE COUNTED EVERYONE OUT!"},
+            {"{1} HAS TAKEN BOTH OPPONENTS TO THE OUTSIDE!", "THE REFEREE HAS COUNTED THEM ALL OUT!"},
+            {"ALL FIVE MEN ARE ON THE OUTSIDE!", "THE REFEREE HAS COUNTED THEM ALL OUT!"},
+        }},
+        // Double disqualification
+        {{
+            {"THE REFEREE GOT SHOVED AWAY AS HE TRIED TO SEPERATE THEM!", "THE REFEREE DISQUALIFIED BOTH MEN!"},
+            {"ALL FOUR MEN STARTED BRAWLING IN THE RING!", "THE REFEREE HAS DISQUALIFIED BOTH TEAMS!"},
+            {"ALL SIX MEN STARTED BRAWLING IN THE RING!", "THE REFEREE HAS DISQUALIFIED BOTH SIDES!"},
+            {"{T2} BOTH HAVE CHAIRS, AS DOES {1}!", "THE REFEREE HAS DISQUALIFIED EVERYONE!"},
+            {"ALL FIVE MEN ARE IN THE RING BRAWLING! THIS IS INSANE!", "THE REFEREE HAS DISQUALIFIED EVERYONE!"},
+        }},
+        // Time limit
+        {{
+            {"BOTH MEN LOOK EXHAUSTED...THE BELL JUST RANG!", "THE TIME LIMIT HAS EXPIRED!"},
+            {"BOTH SIDES ARE GOING AT IT...THE BELL JUST RANG!", "THE TIME LIMIT HAS EXPIRED!"},
+            {"THE ACTION IS HOTTING UP...THE BELL JUST RANG!", "THE TIME LIMIT HAS EXPIRED!"},
+            {"{1} HAS MANAGED TO KEEP GOING FOR THIRTY MINUTES!", "THE BELL RINGS...THE TIME LIMIT HAS EXPIRED!"},
+            {"WE HAVE HAD ALMOST THIRTY MINUTES OF THIS HANDICAP MATCH!",
+             "THE BELL RINGS...THE TIME LIMIT HAS EXPIRED!"},
+        }},
+        // No contest
+        {{
+            {"HALF THE ROSTER HAS HIT THE RING! WE HAVE A WILD BRAWL GOING ON!", "THE REFEREE HAS RULED A NO CONTEST!"},
+            {"EVERYONE IS BRAWLING! THE REFEREE HAS LOST CONTROL!", "THE REFEREE HAS RULED A NO CONTEST!"},
+            {"EVERYONE IS IN THE RING AT ONCE! THE REFEREE HAS LOST CONTROL!", "THE REFEREE HAS RULED A NO CONTEST!"},
+            {"WE HAVE HALF THE ROSTER RUNNING IN! THIS IS MADNESS!", "THE REFEREE HAS RULED A NO CONTEST!"},
+            {"WE HAVE HALF THE ROSTER RUNNING IN! THIS IS MADNESS!", "THE REFEREE HAS RULED A NO CONTEST!"},
+        }},
+    }},
+    // Closing line: singles, tag, six-man, one against two, two against three.
+    .closing = {"THIS MATCH IS A DRAW!", "THE MATCH IS A DRAW!", "THE MATCH IS A DRAW!", "THE MATCH IS A DRAW!",
+                "THE MATCH IS A DRAW!"},
+};
+
+}  // namespace bn
