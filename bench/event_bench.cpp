@@ -32,7 +32,7 @@ std::string PayPerViewScript() {
     s += kGoOn + Click(470, 90) + Rows({5, 6});
     s += kGoOn + Click(170, 170) + Rows({7, 8, 9, 10});
     s += kGoOn + Click(470, 170) + Rows({11, 12, 13, 14});
-    for (int i = 0; i < 60; ++i) s += Click(577, 422);
+    for (int i = 0; i < 100; ++i) s += Click(577, 422);
     return s;
 }
 
@@ -45,7 +45,10 @@ bn::GameState NewGameWithRoster() {
     bn::ApplyPreset();
     bn::StartPromotion(1.0, 2000);
     constexpr int hired = 14;
-    for (int r = 1; r <= hired; ++r) bn::game.roster[r] = bn::game.pool[r - 1];
+    for (int r = 1; r <= hired; ++r) {
+        bn::game.roster[r] = bn::game.pool[r - 1];
+        bn::game.roster[r].contractMonths = 12;
+    }
     for (int p = 0; p < bn::kPoolRows; ++p) {
         if (p + hired < bn::kPoolRows) bn::game.pool[p] = bn::game.pool[p + hired];
         else bn::ClearRow(bn::game.pool[p]);

@@ -44,7 +44,10 @@ void StartPresetGame(const char* code, int hired, double month) {
     game.promoterName = "TERRY TESTWORTH";
     ApplyPreset();
     StartPromotion(1.0, 2000);
-    for (int r = 1; r <= hired; ++r) game.roster[r] = game.pool[r - 1];
+    for (int r = 1; r <= hired; ++r) {
+        game.roster[r] = game.pool[r - 1];
+        game.roster[r].contractMonths = 12;   // as a signing would give them
+    }
     for (int p = 0; p < kPoolRows; ++p) {
         if (p + hired < kPoolRows) {
             game.pool[p] = game.pool[p + hired];
@@ -84,7 +87,7 @@ TEST(NextEvent, APayPerViewAndATvShowRunToTheirEnds) {
                             GoOn() + MatchType(SINGLES_STREETFIGHT) + Rows({5, 6}) +
                             GoOn() + MatchType(TAG_TEAM) + Rows({7, 8, 9, 10}) +
                             GoOn() + MatchType(TAG_TEAM_STREETFIGHT) + Rows({11, 12, 13, 14}) +
-                            NextClicks(60);
+                            NextClicks(100);
     Headless h(ppv);
     StartPresetGame("ECW", 14, 2.0);
     ResetTitleHistory('E');
@@ -108,13 +111,15 @@ TEST(NextEvent, APayPerViewAndATvShowRunToTheirEnds) {
     for (const SlotResult& s : game.slotResults) EXPECT_TRUE(s.kind.empty());
     EXPECT_EQ(game.drawingPowerCount, 0);
 
-    // The first TV show of the month: slots 2..5.
+    // The first TV show of the month: slots 2..5, in a venue the results left
+    // available.
+    game.unavailableVenues = {0, 0, 0, 0, 0, 0};
     h.SetScript(PickVenueBox(2) + Yes() + Next() + PickRow(13) +
                 GoOn() + MatchType(SINGLES) + Rows({1, 2}) +
                 GoOn() + MatchType(TAG_TEAM) + Rows({3, 4, 5, 6}) +
                 GoOn() + MatchType(SINGLES) + Rows({7, 8}) +
                 GoOn() + MatchType(SINGLES_STREETFIGHT) + Rows({9, 10}) +
-                NextClicks(40));
+                NextClicks(80));
     h.ClearTranscript();
     r = h.Run([] { StartNextEvent(); });
     ASSERT_FALSE(r.halted);
@@ -146,7 +151,12 @@ TEST(NextEvent, TitleChangesReachTheTitleHistory) {
     ASSERT_FALSE(h.Run([] { RunEvent(); }).halted);
     EXPECT_EQ(game.month, 3.5);
     EXPECT_EQ(game.primaryChampion, "NEW CHAMP");
-    EXPECT_EQ(game.roster[2].primaryTitles, 1);
+    int newChamp = 0;
+    for (int r = 1; r < game.rosterEnd; ++r) {
+        if (game.roster[static_cast<std::size_t>(r)].name == "NEW CHAMP") newChamp = r;
+    }
+    ASSERT_GT(newChamp, 0);
+    EXPECT_EQ(game.roster[static_cast<std::size_t>(newChamp)].primaryTitles, 1);
     EXPECT_EQ(ReadTitleRecord(kPrimaryHistory).entries[0], "OLD CHAMP");
     // The TV card is announced from y 260 upwards, the interview at 310.
     EXPECT_TRUE(h.Has("DrawSmallText 320 260 12/4 CC \"SINGLES MATCH\""));

@@ -224,9 +224,12 @@ TEST(MainScreen, LabelFollowsStaffAndMoney) {
         Headless h(Menu5('F') + kYes);
         for (int i = 1; i <= c.available + 1; ++i) {
             game.roster[static_cast<std::size_t>(i)].name = "MAN " + std::to_string(i);
+            // Under contract, so the housekeeping the main screen starts with keeps them.
+            game.roster[static_cast<std::size_t>(i)].contractMonths = 12;
         }
         game.rosterEnd = static_cast<std::int16_t>(c.available + 2);
-        game.injuredName = "MAN 1";  // one of them is injured
+        game.injuredName = "MAN 1";  // one of them is injured, for a while yet
+        game.injuryMonths = 3;
         game.month = c.month;
         game.money = c.money;
         h.Run([] { MainScreenLoop(); });

@@ -264,6 +264,7 @@ struct GameState {
     std::int16_t nextCommentaryLine = 1;
     Text<255> eventName;
     std::int16_t cardScore = 0;
+    Text<25> cardRatingWord;     // the word of the last card, for the news
     std::int16_t crowdLevel = 0;
     std::int32_t drawingPowerSum = 0;
     std::int16_t drawingPowerCount = 0;
@@ -330,5 +331,9 @@ void AddToMoney(std::int64_t amount);
 // Sets up the promotion named by promotionCode at the given calendar position:
 // a new game for (1.0, 2000), a change of job for anything else.
 void StartPromotion(double month, int year);
+// Moves the prospect supply on to the next training slot (10 wraps to 1) and
+// marks it with the initials; back at firstProspectSlot the supply has ended
+// and prospectCountdown becomes -1.
+void AdvanceProspectSlot();
 
 }  // namespace bn

@@ -12,4 +12,5 @@ void SetProductNames();
 // popularity levels, stock) with last month's result 0.
 void ResetMerchandise();
 
+
 }  // namespace bn

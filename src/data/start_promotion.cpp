@@ -19,9 +19,9 @@ void ClearBestOfYear(BestOfYear& b) {
     b.label = "";
 }
 
-// Moves the prospect supply on to the next training slot, wrapping from 10 to
-// 1; when it comes back to the first slot of the game the supply has ended.
-void NextProspect() {
+}  // namespace
+
+void AdvanceProspectSlot() {
     game.prospectSlot = static_cast<std::int16_t>(std::clamp<int>(game.prospectSlot, 1, 10) % 10 + 1);
     if (game.prospectSlot != game.firstProspectSlot) {
         game.prospectOwner[kFirstProspectRecord - 1 + game.prospectSlot] = game.initials;
@@ -29,8 +29,6 @@ void NextProspect() {
         game.prospectCountdown = -1;
     }
 }
-
-}  // namespace
 
 void StartPromotion(double month, int year) {
     const bool newGame = year == 2000 && month == 1.0;
@@ -53,7 +51,7 @@ void StartPromotion(double month, int year) {
         ApplyPreset();
         ResetTitleHistory('E');
         game.prospectCountdown = static_cast<std::int16_t>(12 + Random(10));
-        NextProspect();
+        AdvanceProspectSlot();
         if (game.headToHeadState == 'C') {
             game.headToHeadState = 'W';
         } else if (game.headToHeadState == 'W') {

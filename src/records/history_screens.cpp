@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "business/statistics.h"
 #include "data/game_state.h"
 #include "data/history.h"
 #include "data/records.h"
@@ -12,9 +13,7 @@ namespace bn {
 
 namespace {
 
-std::string RateText(const ResultRecord& r) {
-    return std::to_string(r.rateWhole) + "." + std::to_string(r.rateTenths) + "0)";
-}
+std::string RateText(const ResultRecord& r) { return FormatRate(RateParts{r.rateWhole, r.rateTenths}) + ")"; }
 
 }  // namespace
 

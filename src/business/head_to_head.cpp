@@ -1,0 +1,7 @@
+#include "business/head_to_head.h"
+
+namespace bn {
+
+void TvHeadToHead(double /*showValue*/) {}
+
+}  // namespace bn

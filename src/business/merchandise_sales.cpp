@@ -1,0 +1,7 @@
+#include "business/merchandise_sales.h"
+
+namespace bn {
+
+void MonthlyMerchandiseSales(int /*showValue*/) {}
+
+}  // namespace bn
