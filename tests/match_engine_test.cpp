@@ -490,7 +490,6 @@ TEST(Tournament, SemiFinalWinnersMeetInTheFinalForTheVacantTitle) {
     EXPECT_EQ(game.primaryChampion, game.matchResult);
     EXPECT_EQ(game.slotResults[5].finishCode, "FI");
     EXPECT_EQ(game.slotResults[5].titleCode, "WO");
-    for (auto& l : h.Find("LT \"* ")) std::puts(l.c_str()); std::printf("next %d\n", game.nextCommentaryLine);
     EXPECT_TRUE(h.Has("HE IS NOW THE NEW ECW WORLD HEAVYWEIGHT CHAMPION!!!"));
 }
 
