@@ -27,11 +27,14 @@ void AppendBlankYear(Bytes& content, int calendarYear) {
 }
 
 // The content of a result history that was reset with year index 1 and then
-// received every whole record of `source` at the same index.
+// received the records of `source` at the same indices, whole years only: a
+// damaged file's trailing part-year is dropped, so that the copy, like every
+// result history, holds a whole number of 48-record years.
 Bytes ResultCopyOf(const Bytes& source) {
     Bytes copy;
     AppendBlankYear(copy, 2001);
-    const std::size_t whole = source.size() / kResultRecordSize * kResultRecordSize;
+    constexpr std::size_t kYearSize = std::size_t{kEventsPerYear} * kResultRecordSize;
+    const std::size_t whole = source.size() / kYearSize * kYearSize;
     if (copy.size() < whole) copy.resize(whole);
     if (whole > 0) std::memcpy(copy.data(), source.data(), whole);
     return copy;
