@@ -259,13 +259,26 @@ bool ResetPromotion(std::string_view code, bool ask) {
     const int index = PromotionIndex(code);
     if (index < 0) return false;
     if (ask && !AskYesNo(std::string(code) + " RESET -- ARE YOU SURE?")) return false;
+    ResetPromotionFiles(code, true);
+    return true;
+}
+
+void ResetPromotionFiles(std::string_view code, bool champions) {
+    const int index = PromotionIndex(code);
+    if (index < 0) return;
     game.promotionCode = code;
     ReplaceFile(RosterFileNameFor(code), ResetRosterFileContent());
     RosterSizes sizes = ReadSizeFile();
     sizes.counts[static_cast<std::size_t>(index)] = kMinRosterCount;
     WriteSizeFile(sizes);
-    WriteChampionsRecord(index, VacantChampions());
-    return true;
+    if (champions) WriteChampionsRecord(index, VacantChampions());
+}
+
+void CreateChampionsFile() {
+    const ChampionsBytes c = EncodeChampionsRecord(VacantChampions());
+    Bytes champions;
+    for (int i = 0; i < 4; ++i) champions.insert(champions.end(), c.begin(), c.end());
+    ReplaceFile(kChampionsFileName, champions);
 }
 
 void CreateSizeAndChampionsFiles() {
@@ -273,11 +286,7 @@ void CreateSizeAndChampionsFiles() {
     sizes.counts.fill(kMinRosterCount);
     const SizeFileBytes s = EncodeRosterSizes(sizes);
     ReplaceFile(kSizeFileName, Bytes(s.begin(), s.end()));
-
-    const ChampionsBytes c = EncodeChampionsRecord(VacantChampions());
-    Bytes champions;
-    for (int i = 0; i < 4; ++i) champions.insert(champions.end(), c.begin(), c.end());
-    ReplaceFile(kChampionsFileName, champions);
+    CreateChampionsFile();
 }
 
 }  // namespace bn

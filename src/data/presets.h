@@ -35,6 +35,12 @@ Bytes ResetRosterFileContent();
 // promotionCode to it. With `ask`, asks first and changes nothing on "NO".
 // Returns whether the reset was made.
 bool ResetPromotion(std::string_view code, bool ask);
+// The files of that reset, without the question; the champions record only
+// with `champions`.
+void ResetPromotionFiles(std::string_view code, bool champions);
+
+// Creates the champions file with four all-"VACANT" records, one per promotion.
+void CreateChampionsFile();
 
 // Creates the size file with four counts of 22 and the champions file with four
 // all-"VACANT" records.
