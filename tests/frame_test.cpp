@@ -122,6 +122,26 @@ TEST(StartUp, EachMissingFileIsRebuiltByItsOwnLine) {
     }
 }
 
+// A save stopped after its journal is completed before the check looks for
+// the files.
+TEST(StartUp, FinishesAStoppedSaveBeforeTheCheck) {
+    TempDir dir;
+    GraphicsFiles();
+    const std::string script = std::string(kNext) + kNext + kNext + Menu6('G') + kYes;
+    ASSERT_EQ(test::RunGameProgram(script), 1);
+    auto results = test::ReadBytes("GAMEB.HIS");
+    results[0] ^= 1;
+    test::WriteBytes("GAMEB.HIS.NEW", results);
+    std::filesystem::remove("GAMEB.HIS");
+    const std::string journal = "REPLACE\nGAMEB.HIS\nEND\n";
+    test::WriteBytes("BN4400.JNL", {journal.begin(), journal.end()});
+    std::string trace;
+    EXPECT_EQ(test::RunGameProgram(script, &trace), 1);
+    EXPECT_NE(trace.find("\"GAMEB.HIS IS PRESENT\""), std::string::npos);
+    EXPECT_EQ(test::ReadBytes("GAMEB.HIS"), results);
+    EXPECT_FALSE(std::filesystem::exists("BN4400.JNL"));
+}
+
 TEST(StartUp, MissingGraphicsFileStopsAfterEnter) {
     for (const char* missing : {"GRAPH.TPU", "EGAVGA.BGI"}) {
         TempDir dir;

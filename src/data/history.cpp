@@ -40,9 +40,10 @@ Bytes ResultCopyOf(const Bytes& source) {
     return copy;
 }
 
-// Copies the four title records of one title-history file into another, at
-// the same places; records of the target beyond the fourth stay.
-void CopyTitleRecords(const std::string& from, const std::string& to) {
+// The content of a title-history file after the four title records of
+// another were copied into it at the same places; records of the target
+// beyond the fourth stay.
+Bytes TitleCopyInto(const std::string& from, const std::string& to) {
     Bytes records(kTitles * kTitleRecordSize);
     for (int t = 0; t < kTitles; ++t) {
         ReadRecordAt(from, t, records.data() + t * kTitleRecordSize, kTitleRecordSize);
@@ -50,7 +51,7 @@ void CopyTitleRecords(const std::string& from, const std::string& to) {
     Bytes target = ReadWholeFile(to);
     if (target.size() < records.size()) target.resize(records.size());
     std::memcpy(target.data(), records.data(), records.size());
-    ReplaceFile(to, target);
+    return target;
 }
 
 }  // namespace
@@ -137,18 +138,22 @@ TitleRecord ReadTitleRecord(int title) {
     return DecodeTitleRecord(bytes);
 }
 
-void SaveHistories(int slot) {
-    if (slot < 1 || slot > 4) return;
+std::vector<FileContent> SavedHistories(int slot) {
+    if (slot < 1 || slot > 4) return {};
     const char letter = SlotLetter(slot);
-    ReplaceFile(ResultHistoryFile(letter), ResultCopyOf(ReadWholeFile(ResultHistoryFile(kWorkingLetter))));
-    CopyTitleRecords(TitleHistoryFile(kWorkingLetter), TitleHistoryFile(letter));
+    return {
+        {ResultHistoryFile(letter), ResultCopyOf(ReadWholeFile(ResultHistoryFile(kWorkingLetter)))},
+        {TitleHistoryFile(letter), TitleCopyInto(TitleHistoryFile(kWorkingLetter), TitleHistoryFile(letter))},
+    };
 }
+
+void SaveHistories(int slot) { ReplaceFilesTogether(SavedHistories(slot)); }
 
 void LoadHistories(int slot) {
     if (slot < 1 || slot > 4) return;
     const char letter = SlotLetter(slot);
     ReplaceFile(ResultHistoryFile(kWorkingLetter), ResultCopyOf(ReadWholeFile(ResultHistoryFile(letter))));
-    CopyTitleRecords(TitleHistoryFile(letter), TitleHistoryFile(kWorkingLetter));
+    ReplaceFile(TitleHistoryFile(kWorkingLetter), TitleCopyInto(TitleHistoryFile(letter), TitleHistoryFile(kWorkingLetter)));
 }
 
 }  // namespace bn

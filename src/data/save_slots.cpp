@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/files.h"
 #include "data/game_state.h"
@@ -11,11 +13,30 @@
 
 namespace bn {
 
+namespace {
+
+// The save file with the game state in slot 0..3.
+FileContent SaveFileWithSlot(int slot) {
+    const SaveBytes bytes = EncodeSaveRecord(game);
+    return {std::string(kSaveFileName), ContentWithRecord(kSaveFileName, slot, bytes.data(), bytes.size())};
+}
+
+}  // namespace
+
 void SaveSlot(int slot) {
     if (slot < 0 || slot >= kSaveSlots) return;
-    const SaveBytes bytes = EncodeSaveRecord(game);
-    WriteRecordAt(kSaveFileName, slot, bytes.data(), bytes.size());
+    const FileContent file = SaveFileWithSlot(slot);
+    ReplaceFile(file.name, file.content);
     SelectRosterFile();
+}
+
+void FinishInterruptedSave() {
+    std::vector<std::string> names{std::string(kSaveFileName)};
+    for (char letter = 'A'; letter < 'A' + kSaveSlots; ++letter) {
+        names.push_back(ResultHistoryFile(letter));
+        names.push_back(TitleHistoryFile(letter));
+    }
+    FinishReplacements(names);
 }
 
 void LoadSlot(int slot) {
@@ -90,8 +111,12 @@ void SaveGame() {
     SlotList();
     const int n = SlotNumber();
     if (n == 4) return;
-    SaveSlot(n);
-    SaveHistories(n + 1);
+    // The slot's record and its two histories are replaced together: a save
+    // that is stopped halfway leaves the slot wholly old or wholly new.
+    std::vector<FileContent> files{SaveFileWithSlot(n)};
+    for (FileContent& f : SavedHistories(n + 1)) files.push_back(std::move(f));
+    ReplaceFilesTogether(files);
+    SelectRosterFile();
 }
 
 void LoadGame() {

@@ -14,6 +14,10 @@ void SaveSlot(int slot);
 // Reads slot 0..3 into the game state, sets calendarYear, then SelectRosterFile.
 void LoadSlot(int slot);
 
+// At start-up, before the file check: completes a save that was stopped after
+// its journal was written, or removes what is left of one stopped before.
+void FinishInterruptedSave();
+
 // The slot screen titled with messageLine; leaves 'A'..'D' (slots 1..4) or 'E'
 // (back) in menuChoice.
 void SlotList();

@@ -149,6 +149,7 @@ void DisclaimerScreens() {
 
 void RunProgram() {
     ConsoleWindow(1, 1, 80, 30);
+    FinishInterruptedSave();
     ResetForStartUp();
     ResetTitleHistory('E');
     ResetResultHistory('E', 0);
