@@ -126,6 +126,7 @@ void DrawEditor() {
     DrawSmallText(170, 447, kLightRed, kRed, HabitsText(r));
     DrawSmallText(420, 447, kLightRed, kRed, StyleName(r.style));
     DrawSmallText(577, 422, kLightBlue, kBlue, "EXIT");  // small, like every text of this screen
+    ButtonKeys("EXIT");
 }
 
 char WaitForField() {
