@@ -112,15 +112,16 @@ public:
             return false;
         }
         if (driver != nullptr && std::strcmp(driver, "x11") == 0) XSetIOErrorHandler(LostDisplay);
-        // The picture is never cropped: the window is never smaller than it.
-        SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
-        SetIcon();
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
         if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (renderer_ == nullptr) {
             std::cerr << "cannot draw in the window: " << SDL_GetError() << '\n';
             return false;
         }
+        // After the renderer, which may have made the window anew. The picture
+        // is never cropped: the window is never smaller than it.
+        SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
+        SetIcon();
         SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
         SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
@@ -217,6 +218,17 @@ public:
                 for (int x = 0; x < kScreenWidth; ++x) row[x] = colours[src[x] & 15];
             }
             SDL_UnlockTexture(texture_);
+        }
+        // A window manager may still make the window smaller than the picture:
+        // it is then scaled down smoothly, never cropped.
+        int width = 0, height = 0;
+        if (SDL_GetRendererOutputSize(renderer_, &width, &height) == 0) {
+            const bool small = width < kScreenWidth || height < kScreenHeight;
+            if (small != shrunk_) {
+                shrunk_ = small;
+                SDL_RenderSetIntegerScale(renderer_, small ? SDL_FALSE : SDL_TRUE);
+                SDL_SetTextureScaleMode(texture_, small ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+            }
         }
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
@@ -364,6 +376,7 @@ private:
     bool readingKeys_ = false;
     KeyClicks keyClicks_;
     bool titleChanged_ = false;
+    bool shrunk_ = false;
 };
 
 }  // namespace
