@@ -147,7 +147,9 @@ TEST(Program, WithoutADisplayTheGameSaysWhyAndEndsWithCode1) {
         SCOPED_TRACE(display);
         test::TempDir dir;
         GraphicsFiles();
-        const pid_t game = StartGame({display, "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "BN4400_SCRIPT", "BN4400_SEED"});
+        // Without a Wayland socket either.
+        const pid_t game = StartGame(
+            {display, "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER", "BN4400_SCRIPT", "BN4400_SEED"});
         const auto status = EndsWithin(game, 20s);
         ASSERT_TRUE(status.has_value()) << "the game kept running without a display";
         EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;
@@ -182,8 +184,8 @@ TEST(Program, LosingTheDisplayEndsTheGameWithCode1) {
         ::close(fds[0]);
         ASSERT_FALSE(number.empty()) << "Xvfb did not start";
 
-        const pid_t game = StartGame({"DISPLAY=:" + number, "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "BN4400_SCRIPT",
-                                      "BN4400_SEED", "BN4400_TRACE=game.trace"});
+        const pid_t game = StartGame({"DISPLAY=:" + number, "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER",
+                                      "BN4400_SCRIPT", "BN4400_SEED", "BN4400_TRACE=game.trace"});
         const bool waiting = TranscriptReaches("game.trace", "wait pointer", 20s);
         ::kill(server, SIGKILL);
         ::waitpid(server, nullptr, 0);

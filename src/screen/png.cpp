@@ -174,7 +174,12 @@ std::string SaveScreenshot(const Framebuffer& fb, std::chrono::system_clock::tim
     char base[48];
     std::snprintf(base, sizeof base, "BN4400-%s-%03d", stamp, static_cast<int>(millis));
     for (int n = 1; n < 1000; ++n) {
-        const std::string name = std::string(base) + (n == 1 ? "" : "-" + std::to_string(n)) + ".png";
+        std::string name = base;
+        if (n > 1) {
+            name += '-';
+            name += std::to_string(n);
+        }
+        name += ".png";
         // Claiming the name first keeps it from any other writer.
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd < 0) {

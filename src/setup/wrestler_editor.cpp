@@ -110,7 +110,9 @@ void DrawEditor() {
     LongBox(40, 210, 253, "TAG TEAM FINISHER :", r.tagFinisher);
 
     static constexpr std::string_view kCareerLabels[6] = {"DISPO.", "WAGES", "PRIMARY", "SECOND", "THIRD", "TAG"};
-    const std::string careerValues[6] = {std::string(r.disposition.View()), "$" + std::to_string(r.wage),
+    std::string wage = "$";
+    wage += std::to_string(r.wage);
+    const std::string careerValues[6] = {std::string(r.disposition.View()), wage,
                                          std::to_string(r.primaryTitles),   std::to_string(r.secondaryTitles),
                                          std::to_string(r.tertiaryTitles),  std::to_string(r.tagTitles)};
     for (int i = 0; i < 6; ++i) {
@@ -362,7 +364,11 @@ std::int64_t HalfWage(std::int32_t wage) { return std::llround(static_cast<doubl
 
 namespace {
 
-std::string Signed(int value) { return value > 0 ? "+" + std::to_string(value) : std::to_string(value); }
+std::string Signed(int value) {
+    std::string text = value > 0 ? "+" : "";
+    text += std::to_string(value);
+    return text;
+}
 
 std::string MonthsText(std::string_view lead, int months) {
     if (months == 1) return std::string(lead) + "ONE MONTH";
