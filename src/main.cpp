@@ -1,5 +1,6 @@
 // Bruiser Nation 4400: the program's entry point. Chooses the back end and
 // turns every end of the program into its exit code.
+#include <csignal>
 #include <iostream>
 
 #include "frame/program.h"
@@ -9,6 +10,10 @@
 #endif
 
 int main() {
+    // SIGTERM and SIGINT end the game at once in whatever state it is, waiting
+    // or not; a save in progress is completed or undone at the next start.
+    std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGINT, SIG_DFL);
     try {
         if (!bn::ConfigurePlatformFromEnvironment()) {
 #ifdef BN_HAVE_WINDOW

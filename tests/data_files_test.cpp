@@ -62,6 +62,35 @@ TEST(FileWrites, AFailedWriteLeavesTheOldFileWhole) {
     EXPECT_EQ(ReadBytes("KEEP.DAT"), (std::vector<unsigned char>{1, 2, 3}));
 }
 
+// What a start finds of a stopped replacement of two files: a whole journal
+// is carried out; a torn one, or new files without a journal, are removed and
+// the old files stay.
+TEST(FileWrites, AStartFinishesAWholeJournalAndDropsEverythingElse) {
+    struct Case { const char* what; std::string journal; bool done; };
+    const Case cases[] = {
+        {"whole journal", "REPLACE\nA.DAT\nB.DAT\nEND\n", true},
+        {"torn journal", "REPLACE\nA.DAT\nB.D", false},
+        {"no journal", "", false},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        Headless h;
+        WriteBytes("A.DAT", {1});
+        WriteBytes("B.DAT", {2});
+        // One new file already in its place, the other still beside it.
+        WriteBytes("B.DAT.NEW", {4});
+        if (c.done) WriteBytes("A.DAT", {3});
+        else WriteBytes("A.DAT.NEW", {3});
+        if (!c.journal.empty()) WriteBytes("BN4400.JNL", {c.journal.begin(), c.journal.end()});
+        ASSERT_FALSE(h.Run([] { FinishReplacements({"A.DAT", "B.DAT"}); }).halted) << c.what;
+        EXPECT_EQ(ReadBytes("A.DAT"), std::vector<unsigned char>{static_cast<unsigned char>(c.done ? 3 : 1)}) << c.what;
+        EXPECT_EQ(ReadBytes("B.DAT"), std::vector<unsigned char>{static_cast<unsigned char>(c.done ? 4 : 2)}) << c.what;
+        for (const char* gone : {"A.DAT.NEW", "B.DAT.NEW", "BN4400.JNL"}) {
+            EXPECT_FALSE(FileExists(gone)) << c.what << ": " << gone;
+        }
+    }
+}
+
 TEST(FileExists, MatchesTheExactNameOnly) {
     TempDir dir;
     WriteBytes("BN4400.SIZ", {});

@@ -1,4 +1,6 @@
 // The result history and the title history files.
+#include <algorithm>
+
 #include "data_test_util.h"
 
 namespace bn {
@@ -117,6 +119,41 @@ TEST(Histories, SavingAndLoadingASlotGivesIdenticalFiles) {
     EXPECT_EQ(ReadBytes("TEMPO.BHI"), bhi);
     // The other slots were not touched.
     EXPECT_EQ(ReadBytes("GAMEA.HIS").size(), 48u * 2054u);
+}
+
+
+// A slot's result history that ends in a fragment (records, or bytes of one,
+// that make no whole year) is loaded as its whole years only; a file shorter
+// than a year gives the blank year of a reset.
+TEST(Histories, LoadingCopiesWholeYearsOnly) {
+    TempDir dir;
+    Headless h;
+    ResetTitleHistory('E');
+    ResetTitleHistory('C');
+    struct Case { int records; int extraBytes; int yearsKept; };
+    const Case cases[] = {{48 + 5, 0, 1}, {96 + 47, 100, 2}, {96, 0, 2}, {20, 0, 0}, {0, 7, 0}};
+    for (const auto& c : cases) {
+        std::vector<unsigned char> slot;
+        for (int i = 0; i < c.records; ++i) {
+            Piece r = BlankResult(2000 + i / 48);
+            r[2] = static_cast<unsigned char>(i % 200 + 1);  // rate, to tell the records apart
+            slot.insert(slot.end(), r.begin(), r.end());
+        }
+        slot.insert(slot.end(), static_cast<std::size_t>(c.extraBytes), 0x55);
+        test::WriteBytes("GAMEC.HIS", slot);
+
+        LoadHistories(3);
+        const auto working = ReadBytes("TEMPO.HIS");
+        SCOPED_TRACE(c.records);
+        if (c.yearsKept == 0) {
+            ASSERT_EQ(working.size(), 48u * 2054u);
+            for (int i = 0; i < 48; ++i) EXPECT_EQ(Slice(working, i * 2054u, 2054), BlankResult(2001)) << i;
+        } else {
+            const std::size_t kept = static_cast<std::size_t>(c.yearsKept) * 48u * 2054u;
+            ASSERT_EQ(working.size(), kept);
+            EXPECT_TRUE(std::equal(working.begin(), working.end(), slot.begin()));
+        }
+    }
 }
 
 }  // namespace

@@ -1,4 +1,12 @@
 // Save slots: the slot list, saving and loading a game with its histories.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+
 #include "data_test_util.h"
 
 namespace bn {
@@ -63,6 +71,117 @@ TEST(SaveAndLoad, RoundTripGivesBackTheStateAndTheWorkingHistories) {
     EXPECT_EQ(ReadBytes("TEMPO.BHI"), bhi);
     EXPECT_EQ(ReadBytes("BN440E.DAT"), rosterFile);
     EXPECT_TRUE(h.Has("DrawText 320 55 12/4 CC \"LOAD GAME\""));
+}
+
+// The three files of a slot as they stand: its record, its result history
+// and its title history.
+struct SlotFiles {
+    test::Piece record, results, titles;
+    bool operator==(const SlotFiles&) const = default;
+};
+SlotFiles SlotNow(int slot) {
+    const char letter = static_cast<char>('A' + slot);
+    return {Slice(ReadBytes("BN4400.SAV"), slot * 8903u, 8903), ReadBytes(ResultHistoryFile(letter)),
+            ReadBytes(TitleHistoryFile(letter))};
+}
+
+using Folder = std::map<std::string, std::vector<unsigned char>>;
+Folder FolderNow() {
+    Folder f;
+    for (const auto& e : std::filesystem::directory_iterator(".")) {
+        f[e.path().filename().string()] = ReadBytes(e.path().filename().string());
+    }
+    return f;
+}
+void PutFolder(const Folder& f) {
+    for (const auto& e : std::filesystem::directory_iterator(".")) std::filesystem::remove_all(e.path());
+    for (const auto& [name, bytes] : f) test::WriteBytes(name, bytes);
+}
+
+int stepsBeforeKill = 0;
+void KillAtStep() {
+    if (--stepsBeforeKill == 0) ::raise(SIGKILL);
+}
+
+// Runs fn in a child process that is killed right after its step-th change of
+// the folder. True when it was killed; false when fn ended first.
+bool KilledAtStep(int step, const std::function<int()>& fn) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        stepsBeforeKill = step;
+        SetDiskStepHook(KillAtStep);
+        ::_exit(fn());
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return true;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "step " << step;
+    return false;
+}
+
+// A save killed after every step that changes the folder, and then the next
+// start's completion of it killed after every one of its own steps: each slot
+// is wholly as it was or wholly as saved, and nothing of the save is left.
+TEST(SaveAndLoad, ASaveKilledAtAnyStepLeavesEverySlotWhollyOldOrWhollyNew) {
+    TempDir dir;
+    Headless h(kClickSlot2);
+    test::MakeDataFiles();
+    PlayedGame();
+    ASSERT_FALSE(h.Run(SaveGame).halted);
+    // A later state that differs in the record and in both histories.
+    game.money = 777;
+    WriteEventResult(3.5, 1, 1, 1, "POOR", "TV", {"C WINS", "", "", "", "", ""});
+    AppendResultYear('E', 2);
+    PushFormerChampion("TEST DUMMY 4", kTagTeamHistory);
+    const Folder before = FolderNow();
+    SlotFiles old[4];
+    for (int s = 0; s < 4; ++s) old[s] = SlotNow(s);
+    h.SetScript(kClickSlot2);
+    ASSERT_FALSE(h.Run(SaveGame).halted);
+    const SlotFiles saved = SlotNow(1);
+    ASSERT_NE(saved.record, old[1].record);
+    ASSERT_NE(saved.results, old[1].results);
+    ASSERT_NE(saved.titles, old[1].titles);
+
+    auto save = [&] {
+        h.SetScript(kClickSlot2);
+        return h.Run(SaveGame).halted ? 3 : 0;
+    };
+    auto finish = [&] { return h.Run(FinishInterruptedSave).halted ? 3 : 0; };
+    int kills = 0, mixed = 0, cameOld = 0, cameNew = 0;
+    for (int step = 1;; ++step) {
+        PutFolder(before);
+        if (!KilledAtStep(step, save)) break;
+        const Folder killed = FolderNow();
+        for (int again = 1;; ++again) {
+            PutFolder(killed);
+            const bool killedAgain = KilledAtStep(again, finish);
+            ASSERT_EQ(finish(), 0);  // the start after that
+            ++kills;
+            for (int s = 0; s < 4; ++s) {
+                const SlotFiles now = SlotNow(s);
+                if (now == old[s]) {
+                    if (s == 1) ++cameOld;
+                } else if (s == 1 && now == saved) {
+                    ++cameNew;
+                } else {
+                    ++mixed;
+                    ADD_FAILURE() << "slot " << s + 1 << " mixed after a kill at save step " << step
+                                  << " and completion step " << again;
+                }
+            }
+            for (const auto& [name, bytes] : FolderNow()) {
+                EXPECT_FALSE(name.ends_with(".NEW") || name == kJournalFileName) << name << " left behind";
+            }
+            if (!killedAgain) break;
+        }
+    }
+    std::cout << "[ KILLS    ] " << kills << " kills, " << mixed << " mixed slots (" << cameOld << " old, "
+              << cameNew << " new)\n";
+    EXPECT_EQ(mixed, 0);
+    // Kills before the journal was in place and kills after it both happened.
+    EXPECT_GT(cameOld, 0);
+    EXPECT_GT(cameNew, 0);
 }
 
 TEST(SaveAndLoad, AnEmptySlotComesBackByteForByte) {

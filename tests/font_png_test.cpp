@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -344,6 +347,44 @@ TEST_F(PngTest, FailureIsReportedAndLeavesNothingBehind) {
     }
     EXPECT_EQ(FilesInDir(), std::vector<std::string>{"taken"});
     EXPECT_TRUE(fs::is_empty(dir_ / "taken"));
+}
+
+// The window's screenshots are named by the local time to the millisecond and
+// never replace a file: a name already there, from this session or another,
+// gets the next number.
+TEST_F(PngTest, ScreenshotsAreNamedByTheTimeAndNeverReplaceAFile) {
+    static bn::Framebuffer fb;
+    const fs::path previous = fs::current_path();
+    fs::current_path(dir_);
+    const char* tz = std::getenv("TZ");
+    const std::string oldTz = tz != nullptr ? tz : "";
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    // 2026-03-04 05:06:07.089 UTC
+    const auto when = std::chrono::system_clock::time_point(std::chrono::milliseconds(1772600767089LL));
+    {
+        std::ofstream taken("BN4400-20260304-050607-089.png");
+        taken << "mine";
+    }
+    const std::string first = bn::SaveScreenshot(fb, when);
+    const std::string second = bn::SaveScreenshot(fb, when);
+    const std::string later = bn::SaveScreenshot(fb, when + std::chrono::milliseconds(1));
+    if (tz != nullptr) ::setenv("TZ", oldTz.c_str(), 1);
+    else ::unsetenv("TZ");
+    ::tzset();
+    fs::current_path(previous);
+
+    EXPECT_EQ(first, "BN4400-20260304-050607-089-2.png");
+    EXPECT_EQ(second, "BN4400-20260304-050607-089-3.png");
+    EXPECT_EQ(later, "BN4400-20260304-050607-090.png");
+    std::ifstream kept(dir_ / "BN4400-20260304-050607-089.png");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "mine");
+    for (const std::string& name : {first, second, later}) {
+        std::ifstream in(dir_ / name, std::ios::binary);
+        const std::string head(std::istreambuf_iterator<char>(in), {});
+        EXPECT_EQ(head.substr(0, 4), "\x89PNG") << name;
+    }
+    EXPECT_EQ(FilesInDir().size(), 4u);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The program frame: start-up check, opening screens, start menu, main screen
 // and its menus, the new-promoter screen and the cheats.
+#include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "data/files.h"
 #include "data/history.h"
@@ -79,6 +81,65 @@ TEST(StartUp, FirstRunRebuildsEveryFileThenFindsThemPresent) {
         EXPECT_NE(trace.find(line), std::string::npos) << line;
         y += 20;
     }
+}
+
+// Every file of the check missing alone, and a roster file missing together
+// with the champions file that its reset writes into: the check draws the
+// file's reset line, rebuilds it, finds every other file present and goes on.
+TEST(StartUp, EachMissingFileIsRebuiltByItsOwnLine) {
+    TempDir dir;
+    GraphicsFiles();
+    const std::string script = std::string(kNext) + kNext + kNext + Menu6('G') + kYes;
+    ASSERT_EQ(test::RunGameProgram(script), 1);
+    std::map<std::string, std::vector<unsigned char>> built;
+    for (const char* file : kDataFiles) built[file] = test::ReadBytes(file);
+
+    std::vector<std::vector<std::string>> cases;
+    for (const char* file : kDataFiles) cases.push_back({file});
+    cases.push_back({"BN4400.DAT", "BN4400.CHA"});
+    cases.push_back({"BN440E.DAT", "BN4400.CHA"});
+    for (const auto& missing : cases) {
+        SCOPED_TRACE(missing.front() + (missing.size() > 1 ? " and " + missing.back() : ""));
+        for (const auto& [file, bytes] : built) test::WriteBytes(file, bytes);
+        for (const auto& file : missing) std::filesystem::remove(file);
+        std::string trace, errors;
+        EXPECT_EQ(test::RunGameProgram(script, &trace, &errors), 1) << errors;
+        int y = 90;
+        for (const char* file : kDataFiles) {
+            const bool gone = std::find(missing.begin(), missing.end(), file) != missing.end();
+            const std::string present = "DrawSmallText 20 " + std::to_string(y) + " 9/1 LT \"" + file + " IS PRESENT\"";
+            const std::string reset = "DrawSmallText 20 " + std::to_string(y) + " 12/4 LT \"";
+            const std::size_t at = trace.find(gone ? reset : present);
+            EXPECT_NE(at, std::string::npos) << file;
+            if (gone && at != std::string::npos) {
+                const std::string line = trace.substr(at, trace.find('\n', at) - at);
+                EXPECT_NE(line.find(std::string(file) + "!"), std::string::npos) << line;
+            }
+            EXPECT_EQ(test::ReadBytes(file).size(), built[file].size()) << file;
+            y += 20;
+        }
+        EXPECT_NE(trace.find("CHECK COMPLETE!"), std::string::npos);
+    }
+}
+
+// A save stopped after its journal is completed before the check looks for
+// the files.
+TEST(StartUp, FinishesAStoppedSaveBeforeTheCheck) {
+    TempDir dir;
+    GraphicsFiles();
+    const std::string script = std::string(kNext) + kNext + kNext + Menu6('G') + kYes;
+    ASSERT_EQ(test::RunGameProgram(script), 1);
+    auto results = test::ReadBytes("GAMEB.HIS");
+    results[0] ^= 1;
+    test::WriteBytes("GAMEB.HIS.NEW", results);
+    std::filesystem::remove("GAMEB.HIS");
+    const std::string journal = "REPLACE\nGAMEB.HIS\nEND\n";
+    test::WriteBytes("BN4400.JNL", {journal.begin(), journal.end()});
+    std::string trace;
+    EXPECT_EQ(test::RunGameProgram(script, &trace), 1);
+    EXPECT_NE(trace.find("\"GAMEB.HIS IS PRESENT\""), std::string::npos);
+    EXPECT_EQ(test::ReadBytes("GAMEB.HIS"), results);
+    EXPECT_FALSE(std::filesystem::exists("BN4400.JNL"));
 }
 
 TEST(StartUp, MissingGraphicsFileStopsAfterEnter) {

@@ -1,5 +1,7 @@
 // The screen kit: click model, text and shadows, menus, pickers, typed entry.
+#include <functional>
 #include <set>
+#include <sstream>
 
 #include "data/roster.h"
 #include "harness.h"
@@ -294,6 +296,55 @@ TEST(Script, TypingAheadAndClicksWhileTyping) {
     EXPECT_TRUE(yes);
     EXPECT_EQ(first, "EARLY");
     EXPECT_EQ(second, "LATE");
+}
+
+// Enter and Space stand for the NEXT box and for a click anywhere, Escape for
+// the BACK and EXIT boxes; where a screen has no such box they are no click.
+// A recording writes the click a key stood for, so its replay draws the same.
+TEST(Keys, EnterSpaceAndEscapeStandForTheScreensButton) {
+    const auto next = [] { WaitForNext("NEXT"); return 0; };
+    const auto back = [] { WaitForNext("BACK"); return 0; };
+    const auto anywhere = [] { ClearDevice(); WaitForClick(); return 0; };
+    const auto menu5 = [] { return static_cast<int>(ChoiceMenu5("T", "A", "B", "C", "D", "E", "EXIT")); };
+    const auto menu6 = [] { return static_cast<int>(ChoiceMenu6("T", "A", "B", "C", "D", "E", "F", "BACK")); };
+    struct Case {
+        const char* what;
+        std::function<int()> screen;
+        std::string script;
+        int result;
+        std::string recorded;
+    };
+    const std::string button = "press 1 577 420\nrelease 577 420\n";
+    const Case cases[] = {
+        {"enter on next", next, "key ENTER\n", 0, button},
+        {"space on next", next, "key SPACE\n", 0, button},
+        {"space on a click anywhere", anywhere, "key SPACE\n", 0, button},
+        {"escape on back", back, "key ESCAPE\n", 0, button},
+        {"escape on exit of a menu", menu5, "key ESCAPE\n", 'F', button},
+        {"escape on back of a menu", menu6, "key ESCAPE\n", 'G', button},
+        {"escape on next", next, "key ESCAPE\nclick 570 410\n", 0, "press 1 570 410\nrelease 570 410\n"},
+        {"enter on back", back, "key ENTER\nclick 570 410\n", 0, "press 1 570 410\nrelease 570 410\n"},
+        {"enter on a menu", menu5, "key SPACE\nclick 320 130\n", 'A', "press 1 320 130\nrelease 320 130\n"},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream recorded;
+        std::string transcript;
+        {
+            Headless h(c.script);
+            SetRecording(&recorded);
+            int result = -1;
+            EXPECT_FALSE(h.Run([&] { result = c.screen(); }).halted) << c.what;
+            SetRecording(nullptr);
+            EXPECT_EQ(result, c.result) << c.what;
+            transcript = h.Transcript();
+        }
+        EXPECT_EQ(recorded.str(), c.recorded) << c.what;
+        Headless replay(recorded.str());
+        int again = -1;
+        EXPECT_FALSE(replay.Run([&] { again = c.screen(); }).halted) << c.what;
+        EXPECT_EQ(again, c.result) << c.what;
+        EXPECT_EQ(replay.Transcript(), transcript) << c.what;
+    }
 }
 
 TEST(Halts, EveryEndGivesItsCode) {

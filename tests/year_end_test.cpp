@@ -235,7 +235,7 @@ TEST(PromotionOfTheYear, ThePlayersOwnOnlyWithEnoughPoints) {
 class FrozenClockBackend : public Backend {
 public:
     void Present(const Framebuffer&) override {}
-    PointerState ReadPointer(const Framebuffer&) override { HaltProgram(90); }
+    PointerState ReadPointer(const Framebuffer&, const KeyClicks&) override { HaltProgram(90); }
     char ReadChar(const Framebuffer&) override { HaltProgram(90); }
     void SetPointerVisible(bool) override {}
     void Delay(const Framebuffer&, int) override {}

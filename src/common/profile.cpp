@@ -45,7 +45,11 @@ std::int64_t HalfWage(std::int32_t wage) { return std::llround(static_cast<doubl
 
 namespace {
 
-std::string Signed(int value) { return value > 0 ? "+" + std::to_string(value) : std::to_string(value); }
+std::string Signed(int value) {
+    std::string text = value > 0 ? "+" : "";
+    text += std::to_string(value);
+    return text;
+}
 
 std::string MonthsText(std::string_view lead, int months) {
     if (months == 1) return std::string(lead) + "ONE MONTH";

@@ -64,7 +64,106 @@ void ReadExactly(int fd, std::int64_t offset, std::uint8_t* out, std::size_t n, 
     }
 }
 
+DiskStepHook& StepHook() {
+    static DiskStepHook hook = nullptr;
+    return hook;
+}
+
+// Marks the end of one step that changed the folder.
+void DiskStep() {
+    if (StepHook() != nullptr) StepHook()();
+}
+
+// Writes the content into a new file (created or emptied) and flushes it to
+// the disk; on a failure the new file is removed and the run-time error names
+// `name`, the file the content is meant for.
+void WriteFlushed(const std::string& path, const Bytes& content, std::string_view name) {
+    Descriptor d;
+    d.fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (d.fd < 0) {
+        // Creating a file fails as "not found" only when its folder is missing.
+        const int number = OpenErrorNumber(errno);
+        IoError(number == kFileNotFound ? kPathNotFound : number, name);
+    }
+    std::size_t done = 0;
+    while (done < content.size()) {
+        const ssize_t put = ::write(d.fd, content.data() + done, content.size() - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) {
+            ::unlink(path.c_str());
+            IoError(kDiskWriteError, name);
+        }
+        done += static_cast<std::size_t>(put);
+    }
+    // The new content must be on the disk before it takes the old one's place.
+    const bool flushed = ::fsync(d.fd) == 0;
+    const bool closed = ::close(d.fd) == 0;
+    d.fd = -1;
+    if (!flushed || !closed) {
+        ::unlink(path.c_str());
+        IoError(kDiskWriteError, name);
+    }
+    DiskStep();
+}
+
+// Puts the file `from` in the place of `name`. On a failure `from` is kept
+// when asked: a journal may still need it.
+void RenameOver(const std::string& from, std::string_view name, bool keepOnFailure) {
+    const std::string path(name);
+    if (std::rename(from.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        if (!keepOnFailure) ::unlink(from.c_str());
+        IoError(error == EACCES || error == EPERM || error == EISDIR ? kFileAccessDenied : kDiskWriteError, name);
+    }
+    DiskStep();
+}
+
+// Makes the renames and removals in the current folder durable. A file system
+// that cannot flush a folder has nothing to flush.
+void SyncFolder() {
+    const int fd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+void RemoveIfThere(const std::string& path) {
+    if (::unlink(path.c_str()) == 0) DiskStep();
+}
+
+constexpr std::string_view kJournalHead = "REPLACE";
+constexpr std::string_view kJournalEnd = "END";
+
+// The names of a journal, and whether it is whole (its last line is there).
+std::vector<std::string> JournalNames(const Bytes& journal, bool& whole) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::uint8_t c : journal) {
+        if (c == '\n') {
+            lines.push_back(line);
+            line.clear();
+        } else {
+            line += static_cast<char>(c);
+        }
+    }
+    whole = lines.size() >= 2 && lines.front() == kJournalHead && lines.back() == kJournalEnd && line.empty();
+    std::vector<std::string> names;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::string& name = lines[i];
+        if (name == kJournalEnd) break;
+        // Only plain names of the current folder.
+        if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") {
+            whole = false;
+            continue;
+        }
+        names.push_back(name);
+    }
+    return names;
+}
+
 }  // namespace
+
+void SetDiskStepHook(DiskStepHook hook) { StepHook() = hook; }
 
 std::string TemporaryNameFor(std::string_view name) { return std::string(name) + ".NEW"; }
 
@@ -108,40 +207,60 @@ void ReadRecordAt(std::string_view name, std::int64_t index, std::uint8_t* out, 
 }
 
 void ReplaceFile(std::string_view name, const Bytes& content) {
-    const std::string path(name);
     const std::string temporary = TemporaryNameFor(name);
-    Descriptor d;
-    d.fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (d.fd < 0) {
-        // Creating a file fails as "not found" only when its folder is missing.
-        const int number = OpenErrorNumber(errno);
-        IoError(number == kFileNotFound ? kPathNotFound : number, name);
+    WriteFlushed(temporary, content, name);
+    RenameOver(temporary, name, false);
+}
+
+void ReplaceFilesTogether(const std::vector<FileContent>& files) {
+    for (const FileContent& f : files) WriteFlushed(TemporaryNameFor(f.name), f.content, f.name);
+    // Every new file is whole on the disk: from the moment the journal stands
+    // in its place, the replacement will be completed, now or at the next start.
+    Bytes journal(kJournalHead.begin(), kJournalHead.end());
+    journal.push_back('\n');
+    for (const FileContent& f : files) {
+        journal.insert(journal.end(), f.name.begin(), f.name.end());
+        journal.push_back('\n');
     }
-    std::size_t done = 0;
-    while (done < content.size()) {
-        const ssize_t put = ::write(d.fd, content.data() + done, content.size() - done);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) {
-            ::unlink(temporary.c_str());
-            IoError(kDiskWriteError, name);
+    journal.insert(journal.end(), kJournalEnd.begin(), kJournalEnd.end());
+    journal.push_back('\n');
+    ReplaceFile(kJournalFileName, journal);
+    SyncFolder();
+    for (const FileContent& f : files) RenameOver(TemporaryNameFor(f.name), f.name, true);
+    SyncFolder();
+    RemoveIfThere(std::string(kJournalFileName));
+    SyncFolder();
+}
+
+void FinishReplacements(const std::vector<std::string>& names) {
+    const std::string journalPath(kJournalFileName);
+    std::vector<std::string> leftovers = names;
+    if (FileExists(kJournalFileName)) {
+        bool whole = false;
+        const std::vector<std::string> journalNames = JournalNames(ReadWholeFile(kJournalFileName), whole);
+        if (whole) {
+            // The new files named were all whole before the journal was written;
+            // those already in their places have no new file any more.
+            for (const std::string& name : journalNames) {
+                const std::string temporary = TemporaryNameFor(name);
+                if (FileExists(temporary)) RenameOver(temporary, name, true);
+            }
+            SyncFolder();
         }
-        done += static_cast<std::size_t>(put);
+        leftovers.insert(leftovers.end(), journalNames.begin(), journalNames.end());
+        RemoveIfThere(journalPath);
     }
-    // The new content must be on the disk before it takes the old one's place.
-    if (::fsync(d.fd) != 0 || ::close(d.fd) != 0) {
-        d.fd = -1;
-        ::unlink(temporary.c_str());
-        IoError(kDiskWriteError, name);
-    }
-    d.fd = -1;
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        IoError(error == EACCES || error == EPERM || error == EISDIR ? kFileAccessDenied : kDiskWriteError, name);
-    }
+    // What is left of a replacement that never got its journal.
+    RemoveIfThere(TemporaryNameFor(kJournalFileName));
+    for (const std::string& name : leftovers) RemoveIfThere(TemporaryNameFor(name));
+    SyncFolder();
 }
 
 void WriteRecordAt(std::string_view name, std::int64_t index, const std::uint8_t* bytes, std::size_t size) {
+    ReplaceFile(name, ContentWithRecord(name, index, bytes, size));
+}
+
+Bytes ContentWithRecord(std::string_view name, std::int64_t index, const std::uint8_t* bytes, std::size_t size) {
     Bytes content = ReadWholeFile(name);
     const auto recordSize = static_cast<std::int64_t>(size);
     const auto fileSize = static_cast<std::int64_t>(content.size());
@@ -149,7 +268,7 @@ void WriteRecordAt(std::string_view name, std::int64_t index, const std::uint8_t
     const auto offset = static_cast<std::size_t>(index * recordSize);
     if (offset + size > content.size()) content.resize(offset + size);
     std::memcpy(content.data() + offset, bytes, size);
-    ReplaceFile(name, content);
+    return content;
 }
 
 void CreateEmptyFile(std::string_view name) { ReplaceFile(name, {}); }

@@ -5,7 +5,8 @@
 // access 5. Content is never replaced in place: every write builds the whole new
 // file, writes it to a temporary file beside it, flushes it to the disk and
 // renames it over the old one, so that a crash leaves either the old file or
-// the new one, never a mixture.
+// the new one, never a mixture. Files that belong together are replaced
+// together through a journal (ReplaceFilesTogether).
 #pragma once
 
 #include <cstddef>
@@ -39,6 +40,32 @@ void ReplaceFile(std::string_view name, const Bytes& content);
 // Writes record `index` into an existing file: inside it, or just after its
 // last whole record (appending). A position further out is a read past the end.
 void WriteRecordAt(std::string_view name, std::int64_t index, const std::uint8_t* bytes, std::size_t size);
+// The whole content the file would have after that write.
+Bytes ContentWithRecord(std::string_view name, std::int64_t index, const std::uint8_t* bytes, std::size_t size);
+
+// Several files replaced all or nothing. Every new file is written whole
+// beside the old one and flushed; then a journal naming them is put in place
+// (itself written beside and renamed); then the new files take the old ones'
+// places; then the journal is removed. However the program is stopped, the
+// files are all old or, once FinishReplacements has run, all new.
+struct FileContent {
+    std::string name;
+    Bytes content;
+};
+void ReplaceFilesTogether(const std::vector<FileContent>& files);
+
+// At start-up, before any file is read: completes a replacement whose journal
+// is whole, and removes what is left of one that never got its journal (the
+// new files beside the given names, and beside the names of a broken journal).
+void FinishReplacements(const std::vector<std::string>& names);
+
+constexpr std::string_view kJournalFileName = "BN4400.JNL";
+
+// For tests that stop the program halfway through a write: the hook runs after
+// every step that changes the folder (a new file written and flushed, a
+// rename, a removal). None by default.
+using DiskStepHook = void (*)();
+void SetDiskStepHook(DiskStepHook hook);
 
 // Creates or empties a file.
 void CreateEmptyFile(std::string_view name);

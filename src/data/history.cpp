@@ -27,19 +27,23 @@ void AppendBlankYear(Bytes& content, int calendarYear) {
 }
 
 // The content of a result history that was reset with year index 1 and then
-// received every whole record of `source` at the same index.
+// received the records of `source` at the same indices, whole years only: a
+// damaged file's trailing part-year is dropped, so that the copy, like every
+// result history, holds a whole number of 48-record years.
 Bytes ResultCopyOf(const Bytes& source) {
     Bytes copy;
     AppendBlankYear(copy, 2001);
-    const std::size_t whole = source.size() / kResultRecordSize * kResultRecordSize;
+    constexpr std::size_t kYearSize = std::size_t{kEventsPerYear} * kResultRecordSize;
+    const std::size_t whole = source.size() / kYearSize * kYearSize;
     if (copy.size() < whole) copy.resize(whole);
     if (whole > 0) std::memcpy(copy.data(), source.data(), whole);
     return copy;
 }
 
-// Copies the four title records of one title-history file into another, at
-// the same places; records of the target beyond the fourth stay.
-void CopyTitleRecords(const std::string& from, const std::string& to) {
+// The content of a title-history file after the four title records of
+// another were copied into it at the same places; records of the target
+// beyond the fourth stay.
+Bytes TitleCopyInto(const std::string& from, const std::string& to) {
     Bytes records(kTitles * kTitleRecordSize);
     for (int t = 0; t < kTitles; ++t) {
         ReadRecordAt(from, t, records.data() + t * kTitleRecordSize, kTitleRecordSize);
@@ -47,7 +51,7 @@ void CopyTitleRecords(const std::string& from, const std::string& to) {
     Bytes target = ReadWholeFile(to);
     if (target.size() < records.size()) target.resize(records.size());
     std::memcpy(target.data(), records.data(), records.size());
-    ReplaceFile(to, target);
+    return target;
 }
 
 }  // namespace
@@ -134,18 +138,22 @@ TitleRecord ReadTitleRecord(int title) {
     return DecodeTitleRecord(bytes);
 }
 
-void SaveHistories(int slot) {
-    if (slot < 1 || slot > 4) return;
+std::vector<FileContent> SavedHistories(int slot) {
+    if (slot < 1 || slot > 4) return {};
     const char letter = SlotLetter(slot);
-    ReplaceFile(ResultHistoryFile(letter), ResultCopyOf(ReadWholeFile(ResultHistoryFile(kWorkingLetter))));
-    CopyTitleRecords(TitleHistoryFile(kWorkingLetter), TitleHistoryFile(letter));
+    return {
+        {ResultHistoryFile(letter), ResultCopyOf(ReadWholeFile(ResultHistoryFile(kWorkingLetter)))},
+        {TitleHistoryFile(letter), TitleCopyInto(TitleHistoryFile(kWorkingLetter), TitleHistoryFile(letter))},
+    };
 }
+
+void SaveHistories(int slot) { ReplaceFilesTogether(SavedHistories(slot)); }
 
 void LoadHistories(int slot) {
     if (slot < 1 || slot > 4) return;
     const char letter = SlotLetter(slot);
     ReplaceFile(ResultHistoryFile(kWorkingLetter), ResultCopyOf(ReadWholeFile(ResultHistoryFile(letter))));
-    CopyTitleRecords(TitleHistoryFile(letter), TitleHistoryFile(kWorkingLetter));
+    ReplaceFile(TitleHistoryFile(kWorkingLetter), TitleCopyInto(TitleHistoryFile(letter), TitleHistoryFile(kWorkingLetter)));
 }
 
 }  // namespace bn

@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "data/files.h"
 #include "data/records.h"
 
 namespace bn {
@@ -57,5 +59,7 @@ TitleRecord ReadTitleRecord(int title);
 // Copies the working files into save slot 1..4's files, and back.
 void SaveHistories(int slot);
 void LoadHistories(int slot);
+// The new contents of slot 1..4's two history files that SaveHistories writes.
+std::vector<FileContent> SavedHistories(int slot);
 
 }  // namespace bn

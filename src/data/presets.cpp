@@ -255,15 +255,27 @@ Bytes ResetRosterFileContent() {
 }
 
 bool ResetPromotion(std::string_view code) {
+    if (PromotionIndex(code) < 0) return false;
+    ResetPromotionFiles(code, true);
+    return true;
+}
+
+void ResetPromotionFiles(std::string_view code, bool champions) {
     const int index = PromotionIndex(code);
-    if (index < 0) return false;
+    if (index < 0) return;
     game.promotionCode = code;
     ReplaceFile(RosterFileNameFor(code), ResetRosterFileContent());
     RosterSizes sizes = ReadSizeFile();
     sizes.counts[static_cast<std::size_t>(index)] = kMinRosterCount;
     WriteSizeFile(sizes);
-    WriteChampionsRecord(index, VacantChampions());
-    return true;
+    if (champions) WriteChampionsRecord(index, VacantChampions());
+}
+
+void CreateChampionsFile() {
+    const ChampionsBytes c = EncodeChampionsRecord(VacantChampions());
+    Bytes champions;
+    for (int i = 0; i < 4; ++i) champions.insert(champions.end(), c.begin(), c.end());
+    ReplaceFile(kChampionsFileName, champions);
 }
 
 void CreateSizeAndChampionsFiles() {
@@ -271,11 +283,7 @@ void CreateSizeAndChampionsFiles() {
     sizes.counts.fill(kMinRosterCount);
     const SizeFileBytes s = EncodeRosterSizes(sizes);
     ReplaceFile(kSizeFileName, Bytes(s.begin(), s.end()));
-
-    const ChampionsBytes c = EncodeChampionsRecord(VacantChampions());
-    Bytes champions;
-    for (int i = 0; i < 4; ++i) champions.insert(champions.end(), c.begin(), c.end());
-    ReplaceFile(kChampionsFileName, champions);
+    CreateChampionsFile();
 }
 
 }  // namespace bn

@@ -35,6 +35,11 @@ Bytes ResetRosterFileContent();
 // promotionCode to it. Returns whether the code names a promotion (and so the
 // reset was made).
 bool ResetPromotion(std::string_view code);
+// The files of that reset; the champions record only with `champions`.
+void ResetPromotionFiles(std::string_view code, bool champions);
+
+// Creates the champions file with four all-"VACANT" records, one per promotion.
+void CreateChampionsFile();
 
 // Creates the size file with four counts of 22 and the champions file with four
 // all-"VACANT" records.

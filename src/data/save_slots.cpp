@@ -1,16 +1,40 @@
 #include "data/save_slots.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "data/files.h"
 #include "data/game_state.h"
+#include "data/history.h"
 #include "data/records.h"
 
 namespace bn {
 
+namespace {
+
+// The save file with the game state in slot 0..3.
+FileContent SaveFileWithSlot(int slot) {
+    const SaveBytes bytes = EncodeSaveRecord(game);
+    return {std::string(kSaveFileName), ContentWithRecord(kSaveFileName, slot, bytes.data(), bytes.size())};
+}
+
+}  // namespace
+
 void SaveSlot(int slot) {
     if (slot < 0 || slot >= kSaveSlots) return;
-    const SaveBytes bytes = EncodeSaveRecord(game);
-    WriteRecordAt(kSaveFileName, slot, bytes.data(), bytes.size());
+    const FileContent file = SaveFileWithSlot(slot);
+    ReplaceFile(file.name, file.content);
     SelectRosterFile();
+}
+
+void FinishInterruptedSave() {
+    std::vector<std::string> names{std::string(kSaveFileName)};
+    for (char letter = 'A'; letter < 'A' + kSaveSlots; ++letter) {
+        names.push_back(ResultHistoryFile(letter));
+        names.push_back(TitleHistoryFile(letter));
+    }
+    FinishReplacements(names);
 }
 
 void LoadSlot(int slot) {
@@ -19,6 +43,16 @@ void LoadSlot(int slot) {
     ReadRecordAt(kSaveFileName, slot, bytes.data(), bytes.size());
     DecodeSaveRecord(bytes, game);
     game.calendarYear = static_cast<std::int16_t>(game.yearIndex + 2000);
+    SelectRosterFile();
+}
+
+void SaveSlotWithHistories(int slot) {
+    if (slot < 0 || slot >= kSaveSlots) return;
+    // The slot's record and its two histories are replaced together: a save
+    // that is stopped halfway leaves the slot wholly old or wholly new.
+    std::vector<FileContent> files{SaveFileWithSlot(slot)};
+    for (FileContent& f : SavedHistories(slot + 1)) files.push_back(std::move(f));
+    ReplaceFilesTogether(files);
     SelectRosterFile();
 }
 

@@ -13,4 +13,12 @@ void SaveSlot(int slot);
 // Reads slot 0..3 into the game state, sets calendarYear, then SelectRosterFile.
 void LoadSlot(int slot);
 
+// Saves the game into slot 0..3 with the working histories, all three files
+// replaced together.
+void SaveSlotWithHistories(int slot);
+
+// At start-up, before the file check: completes a save that was stopped after
+// its journal was written, or removes what is left of one stopped before.
+void FinishInterruptedSave();
+
 }  // namespace bn

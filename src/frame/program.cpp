@@ -43,6 +43,18 @@ void RebuildSaveFile() {
     for (int slot = 0; slot < kSaveSlots; ++slot) SaveSlot(slot);
 }
 
+// A missing roster file resets its promotion. The champions file comes later
+// in the check: when it is missing as well, its own line rebuilds it with every
+// title vacant, which is all the reset would have written into it.
+template <const char* Code>
+void RebuildRosterFile() {
+    ResetPromotionFiles(Code, FileExists(kChampionsFileName));
+}
+constexpr char kEcw[] = "ECW";
+constexpr char kWwf[] = "WWF";
+constexpr char kWcw[] = "WCW";
+constexpr char kFed[] = "FED";
+
 template <int Slot>
 void RebuildSlotResults() {
     ResetResultHistory(static_cast<char>('A' + Slot), 0);
@@ -57,15 +69,11 @@ void RebuildSlotTitles() {
 const CheckedFile kCheckedFiles[] = {
     {"BN4400.SIZ", RebuildSizeFile, "ALL PROMOTIONS RESET DUE TO MISSING FILE - BN4400.SIZ!"},
     {"BN4400.SAV", RebuildSaveFile, "SAVE SLOT RESET DUE TO MISSING FILE - BN4400.SAV!"},
-    {"BN4400.DAT", [] { ResetPromotion("ECW"); }, "ECW RESET DUE TO MISSING FILE - BN4400.DAT!"},
-    {"BN440F.DAT", [] { ResetPromotion("WWF"); }, "WWF RESET DUE TO MISSING FILE - BN440F.DAT!"},
-    {"BN440W.DAT", [] { ResetPromotion("WCW"); }, "WCW RESET DUE TO MISSING FILE - BN440W.DAT!"},
-    {"BN440E.DAT", [] { ResetPromotion("FED"); }, "FANTASY FED RESET DUE TO MISSING FILE - BN440E.DAT!"},
-    {"BN4400.CHA",
-     [] {
-         for (int i = 0; i < 4; ++i) WriteChampionsRecord(i, VacantChampions());
-     },
-     "CHAMPIONS RESET DUE TO MISSING FILE - BN4400.CHA!"},
+    {"BN4400.DAT", RebuildRosterFile<kEcw>, "ECW RESET DUE TO MISSING FILE - BN4400.DAT!"},
+    {"BN440F.DAT", RebuildRosterFile<kWwf>, "WWF RESET DUE TO MISSING FILE - BN440F.DAT!"},
+    {"BN440W.DAT", RebuildRosterFile<kWcw>, "WCW RESET DUE TO MISSING FILE - BN440W.DAT!"},
+    {"BN440E.DAT", RebuildRosterFile<kFed>, "FANTASY FED RESET DUE TO MISSING FILE - BN440E.DAT!"},
+    {"BN4400.CHA", CreateChampionsFile, "CHAMPIONS RESET DUE TO MISSING FILE - BN4400.CHA!"},
     {"HIGHSCOR.DAT", WriteDefaultHighScores, "HIGH SCORES RESET DUE TO MISSING FILE - HIGHSCOR.DAT!"},
     {"GAMEA.HIS", RebuildSlotResults<0>, "FIRST SAVE GAME RESET DUE TO MISSING FILE - GAMEA.HIS!"},
     {"GAMEB.HIS", RebuildSlotResults<1>, "SECOND SAVE GAME RESET DUE TO MISSING FILE - GAMEB.HIS!"},
@@ -141,6 +149,7 @@ void DisclaimerScreens() {
 
 void RunProgram() {
     ConsoleWindow(1, 1, 80, 30);
+    FinishInterruptedSave();
     ResetForStartUp();
     ResetTitleHistory('E');
     ResetResultHistory('E', 0);

@@ -48,6 +48,9 @@ void CaptionInFrame(int x, int y, std::string_view caption, const Box& frame) {
 }
 
 constexpr Box kBannerStrip{0, 0, 640, 40};
+// Where a key that stands for the button clicks: the middle of its box.
+constexpr int kButtonX = (kButtonBox.x1 + kButtonBox.x2) / 2;
+constexpr int kButtonY = (kButtonBox.y1 + kButtonBox.y2) / 2;
 
 }  // namespace
 
@@ -122,8 +125,17 @@ void WaitForRelease() {
 }
 
 void WaitForClick() {
+    // A click anywhere: Enter and Space give one at the button's place, unless
+    // the screen has a key of its own for them.
+    const KeyClicks keys = CurrentKeyClicks();
+    if (!keys.enter.set) {
+        KeyClicks anywhere = keys;
+        anywhere.enter = {true, kButtonX, kButtonY};
+        SetKeyClicks(anywhere);
+    }
     WaitForPress();
     WaitForRelease();
+    SetKeyClicks(keys);
 }
 
 bool ClickInside(int x1, int y1, int x2, int y2) {
@@ -160,6 +172,15 @@ int WaitForBox(std::initializer_list<Box> boxes) {
 void DrawButton(std::string_view label) {
     SetTextJustify(HJustify::Centre, VJustify::Centre);
     CaptionInFrame(577, 422, label, kButtonBox);
+    ButtonKeys(label);
+}
+
+void ButtonKeys(std::string_view label) {
+    KeyClicks keys = CurrentKeyClicks();
+    const KeyClick button{true, kButtonX, kButtonY};
+    if (label == "NEXT") keys.enter = button;
+    if (label == "BACK" || label == "EXIT") keys.escape = button;
+    SetKeyClicks(keys);
 }
 
 void WaitForNext(std::string_view label) {

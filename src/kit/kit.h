@@ -61,8 +61,12 @@ void DrawButtonFrame(const Box& b);
 // The single continue/back button at (530, 400)-(624, 440).
 constexpr Box kButtonBox{530, 400, 624, 440};
 // Draws that button: its frame and its label centred at (577, 422) in 9/1;
-// leaves the justification at centre/centre.
+// leaves the justification at centre/centre. Its keys follow (ButtonKeys).
 void DrawButton(std::string_view label);
+// Makes the keys stand for the button with that label: Enter and Space for
+// "NEXT", Escape for "BACK" and "EXIT"; other labels get no key. For a screen
+// that draws its button by itself.
+void ButtonKeys(std::string_view label);
 void WaitForNext(std::string_view label);
 bool AskYesNo(std::string_view question);
 // The pair of boxes of every two-way question in the middle of a screen,

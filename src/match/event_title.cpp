@@ -17,8 +17,14 @@ std::string MakeEventTitle() {
         const MonthlyEvent& event = game.monthlyEvents[static_cast<std::size_t>(whole)];
         std::string title = event.name.Str();
         // A dated and numbered event shows the year before the number.
-        if (event.hasYear == 1) title += " " + std::to_string(game.calendarYear);
-        if (event.numbered == 1) title += " " + std::to_string(event.eventNumber + game.yearIndex);
+        if (event.hasYear == 1) {
+            title += ' ';
+            title += std::to_string(game.calendarYear);
+        }
+        if (event.numbered == 1) {
+            title += ' ';
+            title += std::to_string(event.eventNumber + game.yearIndex);
+        }
         game.eventName = title;
     }
     return game.eventName.Str();

@@ -6,11 +6,15 @@
 // game waits for the keyboard is dropped with a warning, as a click does
 // nothing on a typing screen. When the game waits and the script is used up,
 // the run ends with exit code 90.
+#include <chrono>
 #include <cstdlib>
 #include <deque>
+#include <istream>
+#include <memory>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/platform.h"
@@ -21,16 +25,11 @@ namespace {
 
 class HeadlessBackend final : public Backend {
 public:
-    HeadlessBackend(std::string scriptText, std::string scriptName) : name_(std::move(scriptName)) {
-        std::istringstream in(scriptText);
-        std::string line;
-        while (std::getline(in, line)) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            lines_.push_back(line);
-        }
-    }
+    HeadlessBackend(std::unique_ptr<std::istream> script, std::string scriptName, std::vector<std::string> readAhead)
+        : name_(std::move(scriptName)), script_(std::move(script)), readAhead_(readAhead.begin(), readAhead.end()) {}
 
-    PointerState ReadPointer(const Framebuffer& fb) override {
+    PointerState ReadPointer(const Framebuffer& fb, const KeyClicks& keys) override {
+        keyClicks_ = keys;
         for (;;) {
             if (!pointerQueue_.empty()) {
                 current_ = pointerQueue_.front();
@@ -42,6 +41,7 @@ public:
     }
 
     char ReadChar(const Framebuffer& fb) override {
+        keyClicks_ = {};
         for (;;) {
             if (!keys_.empty()) {
                 const char c = keys_.front();
@@ -54,8 +54,15 @@ public:
 
     void Present(const Framebuffer&) override {}
     void SetPointerVisible(bool) override {}
-    void Delay(const Framebuffer&, int) override {}
-    std::uint32_t RealMillis() override { return realMillis_ += 10; }
+    // A run on a fixed clock is not held up by its pauses; on the real clock
+    // it keeps the game's pace, as the window does.
+    void Delay(const Framebuffer&, int milliseconds) override {
+        if (!ClockIsFixed()) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    }
+    std::uint32_t RealMillis() override {
+        return static_cast<std::uint32_t>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count());
+    }
     void ShowFatal(std::string_view) override {}
 
 private:
@@ -63,12 +70,12 @@ private:
 
     // Carries out the next command of the script.
     void Step(const Framebuffer& fb, Want want) {
-        if (next_ >= lines_.size()) {
+        std::string line;
+        if (!NextLine(line)) {
             std::cerr << "SCRIPT ENDED\n";
             HaltProgram(90);
         }
-        const std::size_t number = next_ + 1;
-        const std::string line = lines_[next_++];
+        const std::size_t number = ++lineNumber_;
         std::istringstream in(line);
         std::string command;
         in >> command;
@@ -103,10 +110,25 @@ private:
             for (char c : rest) keys_.push_back(c);
             keys_.push_back('\r');
         } else if (command == "key") {
-            if (rest == "ENTER") keys_.push_back('\r');
-            else if (rest == "BACKSPACE") keys_.push_back('\b');
-            else if (rest == "SPACE" || rest.empty()) keys_.push_back(' ');
-            else keys_.push_back(rest[0]);
+            // While the game waits for the pointer, Enter, Space and Escape are
+            // the clicks they stand for on this screen; otherwise Enter and
+            // Space are typed ahead, and Escape does nothing.
+            const bool enter = rest == "ENTER" || rest == "SPACE" || rest.empty();
+            const KeyClick* click = nullptr;
+            if (want == Want::Pointer && enter && keyClicks_.enter.set) click = &keyClicks_.enter;
+            if (want == Want::Pointer && rest == "ESCAPE" && keyClicks_.escape.set) click = &keyClicks_.escape;
+            if (click != nullptr) {
+                pointerQueue_.push_back({1, click->x, click->y});
+                pointerQueue_.push_back({0, click->x, click->y});
+            } else if (rest == "ENTER") {
+                keys_.push_back('\r');
+            } else if (rest == "BACKSPACE") {
+                keys_.push_back('\b');
+            } else if (rest == "SPACE" || rest.empty()) {
+                keys_.push_back(' ');
+            } else if (rest != "ESCAPE") {
+                keys_.push_back(rest[0]);
+            }
         } else if (command == "shot") {
             TraceLine("shot " + rest);
             if (!WritePng(fb, rest)) Warn(number, "cannot write " + rest);
@@ -117,23 +139,43 @@ private:
         }
     }
 
+    // The next line of the script; it is read only now, so a script that comes
+    // through a pipe can be written while the game runs.
+    bool NextLine(std::string& line) {
+        if (!readAhead_.empty()) {
+            line = std::move(readAhead_.front());
+            readAhead_.pop_front();
+        } else if (!script_ || !std::getline(*script_, line)) {
+            return false;
+        }
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        return true;
+    }
+
     void Warn(std::size_t number, const std::string& what) {
         std::cerr << name_ << ":" << number << ": " << what << '\n';
     }
 
     std::string name_;
-    std::vector<std::string> lines_;
-    std::size_t next_ = 0;
+    std::unique_ptr<std::istream> script_;
+    std::deque<std::string> readAhead_;
+    std::size_t lineNumber_ = 0;
     std::deque<PointerState> pointerQueue_;
     std::deque<char> keys_;
     PointerState current_;
-    std::uint32_t realMillis_ = 0;
+    KeyClicks keyClicks_;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
 }  // namespace
 
 std::unique_ptr<Backend> MakeHeadlessBackend(std::string scriptText, std::string scriptName) {
-    return std::make_unique<HeadlessBackend>(std::move(scriptText), std::move(scriptName));
+    return MakeHeadlessBackend(std::make_unique<std::istringstream>(std::move(scriptText)), std::move(scriptName));
+}
+
+std::unique_ptr<Backend> MakeHeadlessBackend(std::unique_ptr<std::istream> script, std::string scriptName,
+                                             std::vector<std::string> readAhead) {
+    return std::make_unique<HeadlessBackend>(std::move(script), std::move(scriptName), std::move(readAhead));
 }
 
 }  // namespace bn

@@ -5,12 +5,19 @@
 // The game reaches the window only when it waits. Every wait blocks on the
 // window's events, so an idle screen costs no CPU.
 #include <SDL.h>
+#include <X11/Xlib.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include "platform/platform.h"
 #include "platform/window.h"
@@ -19,11 +26,75 @@ namespace bn {
 
 namespace {
 
+constexpr const char* kTitle = "Bruiser Nation 4400";
+
+// The display connection is gone: nothing may call the window library again
+// (its clean-up would talk to the dead connection), so the program ends here,
+// without running the exit handlers.
+int LostDisplay(Display*) {
+    static constexpr char kMessage[] = "the connection to the display was lost\n";
+    [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
+    ::_exit(1);
+}
+
+// Drivers that show nothing: the window library falls back to them when no
+// display can be opened, and a game in them would wait unseen for ever.
+bool ShowsNothing(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
+
+// The window icon: the logo's letters in the built-in 8x8 font, "BN" in the
+// logo's blue and red above "4400" in its green, on black.
+constexpr int kIconSize = 32;
+std::array<std::uint32_t, kIconSize * kIconSize> IconPixels() {
+    const auto palette = DefaultPalette();
+    std::array<std::uint32_t, kIconSize * kIconSize> pixels{};
+    auto argb = [&palette](int colour) {
+        const auto& p = palette[static_cast<std::size_t>(colour)];
+        auto scale = [](std::uint8_t v) { return static_cast<std::uint32_t>((v * 255 + 31) / 63); };
+        return 0xff000000u | (scale(p[0]) << 16) | (scale(p[1]) << 8) | scale(p[2]);
+    };
+    pixels.fill(argb(0));
+    auto letter = [&](char c, int left, int top, int size, int colour) {
+        const auto& g = Glyph(static_cast<unsigned char>(c));
+        for (int r = 0; r < 8; ++r) {
+            for (int b = 0; b < 8; ++b) {
+                if ((g[static_cast<std::size_t>(r)] & (0x80 >> b)) == 0) continue;
+                for (int dy = 0; dy < size; ++dy) {
+                    for (int dx = 0; dx < size; ++dx) {
+                        const int x = left + b * size + dx;
+                        const int y = top + r * size + dy;
+                        if (x >= 0 && y >= 0 && x < kIconSize && y < kIconSize) {
+                            pixels[static_cast<std::size_t>(y * kIconSize + x)] = argb(colour);
+                        }
+                    }
+                }
+            }
+        }
+    };
+    letter('B', 0, 2, 2, 9);
+    letter('N', 16, 2, 2, 12);
+    for (int i = 0; i < 4; ++i) letter("4400"[i], 8 * i, 22, 1, 10);
+    return pixels;
+}
+
 class WindowBackend final : public Backend {
 public:
     bool Open() {
+        // SIGTERM and SIGINT keep their own meaning (the end of the program);
+        // the window library would turn them into a quit event that only a
+        // game reading its events would see.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             std::cerr << "cannot start the display: " << SDL_GetError() << '\n';
+            return false;
+        }
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const char* asked = std::getenv("SDL_VIDEODRIVER");
+        if (driver != nullptr && ShowsNothing(driver) && (asked == nullptr || *asked == '\0')) {
+            std::cerr << "cannot open a window: no display could be opened (DISPLAY is "
+                      << (std::getenv("DISPLAY") != nullptr ? "set but cannot be reached" : "not set")
+                      << "), and the \"" << driver << "\" video driver would show nothing. Set "
+                      << "SDL_VIDEODRIVER=" << driver << " to run without a display anyway, or "
+                      << "BN4400_SCRIPT to play headless.\n";
             return false;
         }
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
@@ -33,20 +104,24 @@ public:
             scale = std::max(1, std::min((usable.w - 40) / kScreenWidth, (usable.h - 80) / kScreenHeight));
             scale = std::min(scale, 3);
         }
-        window_ = SDL_CreateWindow("Bruiser Nation 4400", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+        window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    kScreenWidth * scale, kScreenHeight * scale,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (window_ == nullptr) {
             std::cerr << "cannot open the window: " << SDL_GetError() << '\n';
             return false;
         }
-        SDL_SetWindowMinimumSize(window_, kScreenWidth / 2, kScreenHeight / 2);
+        if (driver != nullptr && std::strcmp(driver, "x11") == 0) XSetIOErrorHandler(LostDisplay);
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
         if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (renderer_ == nullptr) {
             std::cerr << "cannot draw in the window: " << SDL_GetError() << '\n';
             return false;
         }
+        // After the renderer, which may have made the window anew. The picture
+        // is never cropped: the window is never smaller than it.
+        SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
+        SetIcon();
         SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
         SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
@@ -66,8 +141,9 @@ public:
         SDL_Quit();
     }
 
-    PointerState ReadPointer(const Framebuffer& fb) override {
+    PointerState ReadPointer(const Framebuffer& fb, const KeyClicks& keys) override {
         readingKeys_ = false;
+        keyClicks_ = keys;
         for (;;) {
             Pump(fb);
             if (!transitions_.empty()) {
@@ -143,6 +219,17 @@ public:
             }
             SDL_UnlockTexture(texture_);
         }
+        // A window manager may still make the window smaller than the picture:
+        // it is then scaled down smoothly, never cropped.
+        int width = 0, height = 0;
+        if (SDL_GetRendererOutputSize(renderer_, &width, &height) == 0) {
+            const bool small = width < kScreenWidth || height < kScreenHeight;
+            if (small != shrunk_) {
+                shrunk_ = small;
+                SDL_RenderSetIntegerScale(renderer_, small ? SDL_FALSE : SDL_TRUE);
+                SDL_SetTextureScaleMode(texture_, small ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+            }
+        }
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
@@ -177,7 +264,23 @@ private:
         }
     }
 
+    // A press and a release at the point a key stands for.
+    void KeyClick(const bn::KeyClick& click) {
+        if (!click.set) return;
+        PointerState state = current_;
+        state.x = click.x;
+        state.y = click.y;
+        state.buttons = 1;
+        transitions_.push_back(state);
+        state.buttons = 0;
+        transitions_.push_back(state);
+    }
+
     void Handle(const SDL_Event& event, const Framebuffer& fb) {
+        if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_KEYDOWN || event.type == SDL_TEXTINPUT) {
+            // The screenshot's name stays in the title until the next input.
+            if (!(event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F12)) RestoreTitle();
+        }
         switch (event.type) {
             case SDL_QUIT:
                 HaltProgram(1);
@@ -207,8 +310,14 @@ private:
                     if (event.key.repeat == 0) ToggleFullscreen(fb);
                 } else if (key == SDLK_F12) {
                     if (event.key.repeat == 0) SaveShot(fb);
+                } else if (!readingKeys_) {
+                    // While the game waits for the pointer, the keys that stand
+                    // for a click on this screen (a held key does not repeat it).
+                    if (event.key.repeat != 0) break;
+                    if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_SPACE) KeyClick(keyClicks_.enter);
+                    if (key == SDLK_ESCAPE) KeyClick(keyClicks_.escape);
                 } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
-                    if (readingKeys_) keys_.push_back('\r');
+                    keys_.push_back('\r');
                 } else if (key == SDLK_BACKSPACE) {
                     if (readingKeys_) keys_.push_back('\b');
                 }
@@ -234,8 +343,27 @@ private:
     }
 
     void SaveShot(const Framebuffer& fb) {
-        const std::string name = "BN4400-" + std::to_string(SDL_GetTicks()) + ".png";
-        if (!WritePng(fb, name)) std::cerr << "cannot write " << name << '\n';
+        const std::string name = SaveScreenshot(fb, std::chrono::system_clock::now());
+        if (name.empty()) std::cerr << "cannot write a screenshot in the current folder\n";
+        // Said in the title, so the game's screen stays as it is.
+        const std::string title = std::string(kTitle) + (name.empty() ? " - SCREENSHOT FAILED" : " - SAVED " + name);
+        SDL_SetWindowTitle(window_, title.c_str());
+        titleChanged_ = true;
+    }
+
+    void RestoreTitle() {
+        if (!titleChanged_) return;
+        SDL_SetWindowTitle(window_, kTitle);
+        titleChanged_ = false;
+    }
+
+    void SetIcon() {
+        auto pixels = IconPixels();
+        SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kIconSize, kIconSize, 32,
+                                                               kIconSize * 4, SDL_PIXELFORMAT_ARGB8888);
+        if (icon == nullptr) return;
+        SDL_SetWindowIcon(window_, icon);
+        SDL_FreeSurface(icon);
     }
 
     SDL_Window* window_ = nullptr;
@@ -246,6 +374,9 @@ private:
     std::deque<PointerState> transitions_;
     std::deque<char> keys_;
     bool readingKeys_ = false;
+    KeyClicks keyClicks_;
+    bool titleChanged_ = false;
+    bool shrunk_ = false;
 };
 
 }  // namespace

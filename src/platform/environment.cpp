@@ -3,8 +3,10 @@
 #include <ctime>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -21,11 +23,13 @@ bool ParseSeed(const char* text, std::uint32_t& seed) {
     return true;
 }
 
-// The value of a first "seed N" command of a script, if there is one.
-bool ScriptSeed(const std::string& script, std::uint32_t& seed) {
-    std::istringstream in(script);
+// Reads the script's lines up to its first command; when that command is
+// "seed N", its value. The lines read are handed to the player, which reads
+// the rest as the game asks for input.
+bool ReadScriptSeed(std::istream& script, std::vector<std::string>& readAhead, std::uint32_t& seed) {
     std::string line;
-    while (std::getline(in, line)) {
+    while (std::getline(script, line)) {
+        readAhead.push_back(line);
         std::istringstream words(line);
         std::string command, value;
         words >> command;
@@ -55,18 +59,19 @@ bool ConfigurePlatformFromEnvironment() {
 
     bool scripted = false;
     if (const char* path = std::getenv("BN4400_SCRIPT"); path != nullptr && *path != '\0') {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
+        auto in = std::make_unique<std::ifstream>(path, std::ios::binary);
+        if (!*in) {
             std::cerr << "cannot read the script " << path << '\n';
             HaltProgram(2);
         }
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (!seeded && ScriptSeed(text.str(), seed)) {
+        // The environment's seed wins; without one the script's first command
+        // is read now, for its own.
+        std::vector<std::string> readAhead;
+        if (!seeded && ReadScriptSeed(*in, readAhead, seed)) {
             SetFixedClock(seed);
             seeded = true;
         }
-        SetBackend(MakeHeadlessBackend(text.str(), path));
+        SetBackend(MakeHeadlessBackend(std::move(in), path, std::move(readAhead)));
         scripted = true;
     }
 

@@ -34,6 +34,7 @@ struct PlatformState {
     std::uint64_t randState = 0;
 
     PointerState lastPointer;
+    KeyClicks keyClicks;
     bool drawnSinceWait = true;
 };
 
@@ -218,6 +219,7 @@ const Framebuffer& Screen() { return S().fb; }
 
 void ClearDevice() {
     S().fb.pixels.fill(0);
+    S().keyClicks = {};
     MarkDrawn();
     TraceLine("clear");
 }
@@ -458,6 +460,9 @@ char ConsoleReadKey() {
 // ---------------------------------------------------------------------------
 // Pointer.
 
+void SetKeyClicks(const KeyClicks& keys) { S().keyClicks = keys; }
+const KeyClicks& CurrentKeyClicks() { return S().keyClicks; }
+
 void PointerShow() { CurrentBackend().SetPointerVisible(true); }
 void PointerHide() { CurrentBackend().SetPointerVisible(false); }
 
@@ -467,7 +472,7 @@ PointerState PointerRead() {
         TraceLine("wait pointer");
         s.drawnSinceWait = false;
     }
-    const PointerState p = CurrentBackend().ReadPointer(s.fb);
+    const PointerState p = CurrentBackend().ReadPointer(s.fb, s.keyClicks);
     const PointerState before = s.lastPointer;
     const bool moved = p.x != before.x || p.y != before.y;
     if (p.buttons != 0 && (p.buttons != before.buttons || moved)) {
@@ -549,8 +554,8 @@ std::ostream* Trace() { return TraceSlot(); }
 void TraceLine(std::string_view line) {
     if (std::ostream* out = TraceSlot()) {
         *out << line << '\n';
-        // Waits and the end are where a reader of a live transcript looks.
-        if (line.starts_with("wait") || line.starts_with("halt")) out->flush();
+        // Waits, pauses and the end are where a reader of a live transcript looks.
+        if (line.starts_with("wait") || line.starts_with("delay") || line.starts_with("halt")) out->flush();
     }
 }
 

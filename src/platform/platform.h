@@ -8,11 +8,13 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bn {
 
@@ -105,6 +107,23 @@ struct PointerState {
 };
 void PointerShow();
 void PointerHide();
+// Keys that stand for a click while the game waits for the pointer: Enter and
+// Space for the box that continues (NEXT, or anywhere on a screen that waits
+// for any click), Escape for the box that goes back (BACK, EXIT). The screen
+// kit sets them with the boxes it draws; clearing the screen forgets them. The
+// back end turns such a key into a press and a release at the point, so the
+// game, the transcript and a recording see exactly that click.
+struct KeyClick {
+    bool set = false;
+    int x = 0;
+    int y = 0;
+};
+struct KeyClicks {
+    KeyClick enter;   // Enter and Space
+    KeyClick escape;  // Escape
+};
+void SetKeyClicks(const KeyClicks& keys);
+const KeyClicks& CurrentKeyClicks();
 // The next pointer reading. Changes of button state are queued by the back end,
 // so a short press is never lost. When nothing has changed since the last
 // reading, the call shows the screen and blocks until the pointer moves or a
@@ -138,8 +157,9 @@ public:
     virtual ~Backend() = default;
     // Shows fb now (the back ends also do it by themselves at every wait).
     virtual void Present(const Framebuffer& fb) = 0;
-    // Next pointer state (see PointerRead); shows fb before it blocks.
-    virtual PointerState ReadPointer(const Framebuffer& fb) = 0;
+    // Next pointer state (see PointerRead); shows fb before it blocks. A key
+    // of `keys` gives a press at its point, then the release.
+    virtual PointerState ReadPointer(const Framebuffer& fb, const KeyClicks& keys) = 0;
     // Next character typed ('\r' Enter, '\b' Backspace); shows fb and blocks.
     virtual char ReadChar(const Framebuffer& fb) = 0;
     virtual void SetPointerVisible(bool visible) = 0;
@@ -163,8 +183,12 @@ bool ClockIsFixed();
 // pointer, clock and random seed. Tests call it before each case.
 void ResetPlatform();
 
-// Headless back end: input from a script (see README for its commands).
+// Headless back end: input from a script (see README for its commands). The
+// script is read a line at a time as the game asks for input, after the lines
+// already read ahead. On the real clock its pauses take their time.
 std::unique_ptr<Backend> MakeHeadlessBackend(std::string scriptText, std::string scriptName = "script");
+std::unique_ptr<Backend> MakeHeadlessBackend(std::unique_ptr<std::istream> script, std::string scriptName,
+                                             std::vector<std::string> readAhead = {});
 
 // Reads the environment: BN4400_TRACE=FILE writes the transcript there,
 // BN4400_SEED=N fixes the clock, BN4400_SCRIPT=FILE installs the headless back
@@ -174,5 +198,10 @@ bool ConfigurePlatformFromEnvironment();
 
 // PNG of the current screen (headless "shot" command, window F12 key).
 bool WritePng(const Framebuffer& fb, const std::string& path);
+// The window's screenshot: a PNG in the current folder named by the local
+// date and time, "BN4400-YYYYMMDD-HHMMSS-mmm.png"; when that name is taken,
+// "-2", "-3", ... is added before ".png". An existing file is never replaced.
+// Returns the name, or an empty text when nothing could be written.
+std::string SaveScreenshot(const Framebuffer& fb, std::chrono::system_clock::time_point when);
 
 }  // namespace bn

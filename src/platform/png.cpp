@@ -8,10 +8,15 @@
 // half-written picture under the real name.
 #include "platform/platform.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstddef>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -156,6 +161,37 @@ bool WritePng(const Framebuffer& fb, const std::string& path) {
         return false;
     }
     return true;
+}
+
+std::string SaveScreenshot(const Framebuffer& fb, std::chrono::system_clock::time_point when) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
+    const auto millis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(when.time_since_epoch()).count() % 1000;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    char base[48];
+    std::snprintf(base, sizeof base, "BN4400-%s-%03d", stamp, static_cast<int>(millis));
+    for (int n = 1; n < 1000; ++n) {
+        std::string name = base;
+        if (n > 1) {
+            name += '-';
+            name += std::to_string(n);
+        }
+        name += ".png";
+        // Claiming the name first keeps it from any other writer.
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return {};
+        }
+        ::close(fd);
+        if (WritePng(fb, name)) return name;
+        std::remove(name.c_str());
+        return {};
+    }
+    return {};
 }
 
 }  // namespace bn

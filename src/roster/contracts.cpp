@@ -35,7 +35,9 @@ void RosterScreen() {
     RosterGrid();
     SetTextJustify(HJustify::Left, VJustify::Centre);
     DrawText(30, 422, kLightRed, kRed, "MONEY : ");
-    DrawText(170, 422, kYellow, kGreen, "$" + std::to_string(game.money));
+    std::string money = "$";
+    money += std::to_string(game.money);
+    DrawText(170, 422, kYellow, kGreen, money);
     DrawButton("BACK");
 }
 

@@ -77,8 +77,7 @@ void SaveGame() {
     SlotList();
     const int n = SlotNumber();
     if (n == 4) return;
-    SaveSlot(n);
-    SaveHistories(n + 1);
+    SaveSlotWithHistories(n);
 }
 
 void LoadGame() {

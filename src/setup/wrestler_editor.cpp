@@ -108,7 +108,9 @@ void DrawEditor() {
     LongBox(40, 210, 253, "TAG TEAM FINISHER :", r.tagFinisher);
 
     static constexpr std::string_view kCareerLabels[6] = {"DISPO.", "WAGES", "PRIMARY", "SECOND", "THIRD", "TAG"};
-    const std::string careerValues[6] = {std::string(r.disposition.View()), "$" + std::to_string(r.wage),
+    std::string wage = "$";
+    wage += std::to_string(r.wage);
+    const std::string careerValues[6] = {std::string(r.disposition.View()), wage,
                                          std::to_string(r.primaryTitles),   std::to_string(r.secondaryTitles),
                                          std::to_string(r.tertiaryTitles),  std::to_string(r.tagTitles)};
     for (int i = 0; i < 6; ++i) {
@@ -124,6 +126,7 @@ void DrawEditor() {
     DrawSmallText(170, 447, kLightRed, kRed, HabitsText(r));
     DrawSmallText(420, 447, kLightRed, kRed, StyleName(r.style));
     DrawSmallText(577, 422, kLightBlue, kBlue, "EXIT");  // small, like every text of this screen
+    ButtonKeys("EXIT");
 }
 
 char WaitForField() {
