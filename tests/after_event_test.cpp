@@ -8,6 +8,7 @@
 #include "booking/event_driver.h"
 #include "business/statistics.h"
 #include "booking_clicks.h"
+#include "game_test_util.h"
 #include "roster/hiring.h"
 #include "roster_test_util.h"
 #include "kit/kit.h"
@@ -15,7 +16,10 @@
 namespace bn {
 namespace {
 
+using test::DollarsAt;
 using test::Headless;
+using test::NewsCharges;
+using test::TextAt;
 using test::LastFormerHolder;
 using test::Next;
 using test::TempDir;
@@ -54,34 +58,10 @@ void CraftEvent(bool ppv, double monthAfter, int cardScore) {
     game.prospectCountdown = 5;
 }
 
-// The text drawn at a place, from lines like: DrawSmallText 180 220 14/2 LT "$970000".
-std::string TextAt(const Headless& h, const std::string& op, int x, int y) {
-    const std::string head = op + " " + std::to_string(x) + " " + std::to_string(y) + " ";
-    for (const std::string& line : h.Lines()) {
-        if (line.rfind(head, 0) != 0) continue;
-        const auto q = line.find('"');
-        return line.substr(q + 1, line.size() - q - 2);
-    }
-    return "<none>";
-}
-
-std::int64_t DollarsAt(const Headless& h, int x, int y) { return std::stoll(TextAt(h, "DrawSmallText", x, y).substr(1)); }
-
 // Whether the news struck the named wrestler (injury, attitude, officials).
 bool StruckByTheNews(const Headless& h, const std::string& name) {
     return h.Has("\"* " + name + " HAS SUSTAINED AN INJURY.\"") || h.Has("\"* " + name + " IS UNHAPPY WITH") ||
            h.Has("\"* " + name + " HAS HAD PROBLEMS WITH");
-}
-
-// The costs the news charged (arena plus security plus taxes).
-std::int64_t NewsCharges(const Headless& h) {
-    std::int64_t sum = 0;
-    const std::regex cost(R"(COST \$(\d+)\.)");
-    for (const std::string& line : h.Find(" COST $")) {
-        std::smatch m;
-        if (std::regex_search(line, m, cost)) sum += std::stoll(m[1]);
-    }
-    return sum;
 }
 
 TEST(FinalStatistics, CardWordsAndTheirBoundaries) {
