@@ -103,6 +103,11 @@ TEST(FinalStatistics, FormatRate) {
     EXPECT_EQ(FormatRate(-0.5), "-0.50");
     EXPECT_EQ(SplitRate(-0.5).whole, 0);
     EXPECT_EQ(SplitRate(-0.5).tenths, -5);
+    // Decimal rates that a double holds a little short of themselves.
+    EXPECT_EQ(FormatRate(7.8), "7.80");
+    EXPECT_EQ(FormatRate(6.2 + 0.5), "6.70");
+    EXPECT_EQ(FormatRate(0.3), "0.30");
+    EXPECT_EQ(FormatRate(-7.8), "-7.80");
 }
 
 TEST(FinalStatistics, ResultLines) {
