@@ -715,3 +715,58 @@ TEST(AfterTheEvent, ATvShowFromItsMatchesToTheHousekeeping) {
 
 }  // namespace
 }  // namespace bn
+
+namespace bn {
+namespace {
+
+// What runs after the statistics depends on the promotion and on which event
+// of the month has just finished: the ratings war after the first two TV shows
+// of WWF and WCW, the merchandise sales (with the adjusted show value, and the
+// end of the advertising campaign) after the second TV show of every
+// promotion.
+TEST(FinalStatistics, HeadToHeadAndMerchandiseFollowTheRightEvents) {
+    struct Case { const char* code; bool ppv; double monthAfter; bool headToHead; bool sales; };
+    const Case cases[] = {
+        {"WWF", false, 2.5, true, false},  {"WCW", false, 2.75, true, true}, {"WWF", false, 3.0, false, false},
+        {"WCW", true, 2.25, false, false}, {"ECW", false, 2.5, false, false}, {"ECW", false, 2.75, false, true},
+        {"FED", false, 2.75, false, true}, {"FED", false, 2.5, false, false},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        std::string clicks;
+        for (int i = 0; i < 60; ++i) clicks += Next();
+        Headless h(clicks, 5);
+        SignedRoster(6);
+        game.promotionCode = c.code;
+        game.money = 8000000;
+        CraftEvent(c.ppv, c.monthAfter, 0);  // a TV show value of 5.0, adjusted to 3.0
+        game.advertCampaign = 1;
+        for (int k = 1; k <= 18; ++k) game.merchandise[static_cast<std::size_t>(k)].lastMonth = 12345;
+        const std::int32_t before = game.money;
+        ASSERT_FALSE(h.Run([] { FinalStatistics(); }).halted) << c.code << " " << c.monthAfter;
+
+        EXPECT_EQ(h.Has("DrawLargeText 320 70 12/4 CC \"HEAD TO HEAD\""), c.headToHead) << c.code << " " << c.monthAfter;
+        EXPECT_EQ(game.headToHeadState, c.headToHead ? 'C' : 'N') << c.code;  // 3.0 loses to the rival's 7.8
+        std::int64_t sales = 0;
+        for (int k = 1; k <= 18; ++k) {
+            const MerchandiseLine& m = game.merchandise[static_cast<std::size_t>(k)];
+            if (!c.sales) {
+                EXPECT_EQ(m.lastMonth, 12345) << k;
+                continue;
+            }
+            sales += m.lastMonth;
+            if (m.inStock != 1) {
+                EXPECT_EQ(m.lastMonth, 0) << k;
+            } else if (m.popularityLevel - 1 <= 3) {  // the small campaign lowers each level by 1
+                EXPECT_GE(m.lastMonth, 10000) << k;
+            } else {
+                EXPECT_LE(m.lastMonth, -10000) << k;
+            }
+        }
+        EXPECT_EQ(game.advertCampaign, c.sales ? 0 : 1) << c.code << " " << c.monthAfter;
+        EXPECT_EQ(game.money, before + DollarsAt(h, 180, 220) - NewsCharges(h) + sales) << c.code << " " << c.monthAfter;
+    }
+}
+
+}  // namespace
+}  // namespace bn
