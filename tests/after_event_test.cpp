@@ -8,6 +8,7 @@
 #include "booking/event_driver.h"
 #include "business/statistics.h"
 #include "booking_clicks.h"
+#include "game_test_util.h"
 #include "roster/hiring.h"
 #include "roster_test_util.h"
 #include "kit/kit.h"
@@ -15,7 +16,10 @@
 namespace bn {
 namespace {
 
+using test::DollarsAt;
 using test::Headless;
+using test::NewsCharges;
+using test::TextAt;
 using test::LastFormerHolder;
 using test::Next;
 using test::TempDir;
@@ -54,34 +58,10 @@ void CraftEvent(bool ppv, double monthAfter, int cardScore) {
     game.prospectCountdown = 5;
 }
 
-// The text drawn at a place, from lines like: DrawSmallText 180 220 14/2 LT "$970000".
-std::string TextAt(const Headless& h, const std::string& op, int x, int y) {
-    const std::string head = op + " " + std::to_string(x) + " " + std::to_string(y) + " ";
-    for (const std::string& line : h.Lines()) {
-        if (line.rfind(head, 0) != 0) continue;
-        const auto q = line.find('"');
-        return line.substr(q + 1, line.size() - q - 2);
-    }
-    return "<none>";
-}
-
-std::int64_t DollarsAt(const Headless& h, int x, int y) { return std::stoll(TextAt(h, "DrawSmallText", x, y).substr(1)); }
-
 // Whether the news struck the named wrestler (injury, attitude, officials).
 bool StruckByTheNews(const Headless& h, const std::string& name) {
     return h.Has("\"* " + name + " HAS SUSTAINED AN INJURY.\"") || h.Has("\"* " + name + " IS UNHAPPY WITH") ||
            h.Has("\"* " + name + " HAS HAD PROBLEMS WITH");
-}
-
-// The costs the news charged (arena plus security plus taxes).
-std::int64_t NewsCharges(const Headless& h) {
-    std::int64_t sum = 0;
-    const std::regex cost(R"(COST \$(\d+)\.)");
-    for (const std::string& line : h.Find(" COST $")) {
-        std::smatch m;
-        if (std::regex_search(line, m, cost)) sum += std::stoll(m[1]);
-    }
-    return sum;
 }
 
 TEST(FinalStatistics, CardWordsAndTheirBoundaries) {
@@ -123,6 +103,11 @@ TEST(FinalStatistics, FormatRate) {
     EXPECT_EQ(FormatRate(-0.5), "-0.50");
     EXPECT_EQ(SplitRate(-0.5).whole, 0);
     EXPECT_EQ(SplitRate(-0.5).tenths, -5);
+    // Decimal rates that a double holds a little short of themselves.
+    EXPECT_EQ(FormatRate(7.8), "7.80");
+    EXPECT_EQ(FormatRate(6.2 + 0.5), "6.70");
+    EXPECT_EQ(FormatRate(0.3), "0.30");
+    EXPECT_EQ(FormatRate(-7.8), "-7.80");
 }
 
 TEST(FinalStatistics, ResultLines) {
@@ -726,6 +711,61 @@ TEST(AfterTheEvent, ATvShowFromItsMatchesToTheHousekeeping) {
     EXPECT_EQ(game.drawingPowerCount, 0);
     for (int w = 0; w <= 42; ++w) EXPECT_EQ(game.card.Word(w), UNSET) << w;
     EXPECT_EQ(game.hurtWrestler, " ");
+}
+
+}  // namespace
+}  // namespace bn
+
+namespace bn {
+namespace {
+
+// What runs after the statistics depends on the promotion and on which event
+// of the month has just finished: the ratings war after the first two TV shows
+// of WWF and WCW, the merchandise sales (with the adjusted show value, and the
+// end of the advertising campaign) after the second TV show of every
+// promotion.
+TEST(FinalStatistics, HeadToHeadAndMerchandiseFollowTheRightEvents) {
+    struct Case { const char* code; bool ppv; double monthAfter; bool headToHead; bool sales; };
+    const Case cases[] = {
+        {"WWF", false, 2.5, true, false},  {"WCW", false, 2.75, true, true}, {"WWF", false, 3.0, false, false},
+        {"WCW", true, 2.25, false, false}, {"ECW", false, 2.5, false, false}, {"ECW", false, 2.75, false, true},
+        {"FED", false, 2.75, false, true}, {"FED", false, 2.5, false, false},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        std::string clicks;
+        for (int i = 0; i < 60; ++i) clicks += Next();
+        Headless h(clicks, 5);
+        SignedRoster(6);
+        game.promotionCode = c.code;
+        game.money = 8000000;
+        CraftEvent(c.ppv, c.monthAfter, 0);  // a TV show value of 5.0, adjusted to 3.0
+        game.advertCampaign = 1;
+        for (int k = 1; k <= 18; ++k) game.merchandise[static_cast<std::size_t>(k)].lastMonth = 12345;
+        const std::int32_t before = game.money;
+        ASSERT_FALSE(h.Run([] { FinalStatistics(); }).halted) << c.code << " " << c.monthAfter;
+
+        EXPECT_EQ(h.Has("DrawLargeText 320 70 12/4 CC \"HEAD TO HEAD\""), c.headToHead) << c.code << " " << c.monthAfter;
+        EXPECT_EQ(game.headToHeadState, c.headToHead ? 'C' : 'N') << c.code;  // 3.0 loses to the rival's 7.8
+        std::int64_t sales = 0;
+        for (int k = 1; k <= 18; ++k) {
+            const MerchandiseLine& m = game.merchandise[static_cast<std::size_t>(k)];
+            if (!c.sales) {
+                EXPECT_EQ(m.lastMonth, 12345) << k;
+                continue;
+            }
+            sales += m.lastMonth;
+            if (m.inStock != 1) {
+                EXPECT_EQ(m.lastMonth, 0) << k;
+            } else if (m.popularityLevel - 1 <= 3) {  // the small campaign lowers each level by 1
+                EXPECT_GE(m.lastMonth, 10000) << k;
+            } else {
+                EXPECT_LE(m.lastMonth, -10000) << k;
+            }
+        }
+        EXPECT_EQ(game.advertCampaign, c.sales ? 0 : 1) << c.code << " " << c.monthAfter;
+        EXPECT_EQ(game.money, before + DollarsAt(h, 180, 220) - NewsCharges(h) + sales) << c.code << " " << c.monthAfter;
+    }
 }
 
 }  // namespace

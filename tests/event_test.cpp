@@ -12,6 +12,7 @@
 #include "data/history.h"
 #include "data/presets.h"
 #include "data/roster.h"
+#include "game_test_util.h"
 #include "harness.h"
 #include "match_test_util.h"
 #include "show/announce.h"
@@ -28,38 +29,13 @@ using test::NextClicks;
 using test::PickRow;
 using test::PickVenueBox;
 using test::TempDir;
+using test::StartPresetGame;
 using test::Yes;
 
 std::string Rows(std::initializer_list<int> rows) {
     std::string s;
     for (int r : rows) s += PickRow(r);
     return s;
-}
-
-// A new game of a preset promotion with the first `hired` wrestlers of its
-// pool on the roster, at the calendar position given.
-void StartPresetGame(const char* code, int hired, double month) {
-    CreateSizeAndChampionsFiles();
-    ResetPromotion(code);
-    game.promoterName = "TERRY TESTWORTH";
-    ApplyPreset();
-    StartPromotion(1.0, 2000);
-    for (int r = 1; r <= hired; ++r) {
-        game.roster[r] = game.pool[r - 1];
-        game.roster[r].contractMonths = 12;   // as a signing would give them
-    }
-    for (int p = 0; p < kPoolRows; ++p) {
-        if (p + hired < kPoolRows) {
-            game.pool[p] = game.pool[p + hired];
-        } else {
-            ClearRow(game.pool[p]);
-        }
-    }
-    game.poolLast = static_cast<std::int16_t>(game.poolLast - hired);
-    game.rosterEnd = static_cast<std::int16_t>(hired + 1);
-    SortRoster();
-    game.unavailableVenues = {0, 0, 0, 0, 0, 0};
-    game.month = month;
 }
 
 int Count(const Headless& h, const std::string& piece) { return static_cast<int>(h.Find(piece).size()); }

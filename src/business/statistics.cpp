@@ -110,8 +110,12 @@ double Fraction() { return game.month - std::floor(game.month); }
 RateParts SplitRate(double rate) {
     if (std::isnan(rate)) return {};
     rate = std::clamp(rate, -32767.0, 32767.0);
-    const double whole = std::trunc(rate);
-    return {static_cast<int>(whole), static_cast<int>(std::trunc(10.0 * (rate - whole)))};
+    // Counted in whole tenths, with a hair's breadth toward the larger
+    // magnitude: a rate such as 7.8, which a binary double holds as
+    // 7.79999..., still reads 7.80 rather than 7.70.
+    const double scaled = 10.0 * rate;
+    const int tenths = static_cast<int>(std::trunc(scaled + std::copysign(1e-7, scaled)));
+    return {tenths / 10, tenths % 10};
 }
 
 std::string FormatRate(RateParts p) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "booking/booking.h"
+#include "business/corporate.h"
 #include "business/housekeeping.h"
 #include "data/game_state.h"
 #include "data/high_scores.h"
@@ -145,7 +146,7 @@ void CompanyDetails() {
         switch (choice) {
             case 'A': ViewRoster(); break;
             case 'B': ReleaseWrestler(); break;
-            case 'C': break;  // the corporate office opens with the company's business screens
+            case 'C': CorporateBusiness(); break;
             case 'D': CalendarScreen(); break;
             case 'E': RankingsScreen(); break;
             case 'F': return;
