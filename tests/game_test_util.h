@@ -16,7 +16,7 @@ namespace bn::test {
 
 // A new game of a preset promotion with the first `hired` wrestlers of its
 // pool on the roster, at the calendar position given.
-inline void StartPresetGame(const char* code, int hired, double month) {
+inline void StartPresetGame(const char* code, int hired, double month = 1.0) {
     CreateSizeAndChampionsFiles();
     ResetPromotion(code);
     game.promoterName = "TERRY TESTWORTH";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "booking_clicks.h"
+#include "game_test_util.h"
 #include "data/game_state.h"
 #include "data/high_scores.h"
 #include "data/history.h"
@@ -22,36 +23,17 @@ namespace bn::test {
 // are made skilled enough for good cards, so that the board keeps the
 // promoter at the year end and the season goes on.
 inline void NewSeason() {
-    CreateSizeAndChampionsFiles();
-    ResetPromotion("ECW");
-    SelectRosterFile();
+    StartPresetGame("ECW", 22);
     for (int k = 0; k <= 22; ++k) {
         ReadRecord(k);
         game.record.brawling = game.record.technical = game.record.speed = 9;
         game.record.drawingPower = 9;
         WriteRecord(k);
     }
-    game.promoterName = "SEASON TESTER";
-    ApplyPreset();
-    StartPromotion(1.0, 2000);
+    for (int r = 1; r < game.rosterEnd; ++r) game.roster[static_cast<std::size_t>(r)].contractMonths = 40;
     WriteDefaultHighScores();
     ResetTitleHistory('E');
     ResetResultHistory('E', 0);
-    constexpr int hired = 22;
-    for (int r = 1; r <= hired; ++r) {
-        game.roster[r] = game.pool[r - 1];
-        game.roster[r].contractMonths = 40;
-    }
-    for (int p = 0; p < kPoolRows; ++p) {
-        if (p + hired < kPoolRows) {
-            game.pool[p] = game.pool[p + hired];
-        } else {
-            ClearRow(game.pool[p]);
-        }
-    }
-    game.poolLast = static_cast<std::int16_t>(game.poolLast - hired);
-    game.rosterEnd = hired + 1;
-    SortRoster();
 }
 
 // The booking of the next event: the first venue, an interviewee and a card of

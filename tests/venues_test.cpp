@@ -13,6 +13,7 @@
 #include "data/game_state.h"
 #include "data/presets.h"
 #include "data/roster.h"
+#include "game_test_util.h"
 #include "harness.h"
 #include "kit/kit.h"
 #include "match/event_title.h"
@@ -28,30 +29,10 @@ using test::Next;
 using test::No;
 using test::PickRow;
 using test::PickVenueBox;
+using test::StartPresetGame;
 using test::TempDir;
 using test::Yes;
 
-// A new game of a preset promotion in the current folder, with the first
-// `hired` wrestlers of the pool moved to the roster and no venue unavailable.
-void StartPresetGame(const char* code, int hired) {
-    CreateSizeAndChampionsFiles();
-    ResetPromotion(code);
-    game.promoterName = "TERRY TESTWORTH";
-    ApplyPreset();
-    StartPromotion(1.0, 2000);
-    for (int r = 1; r <= hired; ++r) game.roster[r] = game.pool[r - 1];
-    for (int p = 0; p < kPoolRows; ++p) {
-        if (p + hired < kPoolRows) {
-            game.pool[p] = game.pool[p + hired];
-        } else {
-            ClearRow(game.pool[p]);
-        }
-    }
-    game.poolLast = static_cast<std::int16_t>(game.poolLast - hired);
-    game.rosterEnd = static_cast<std::int16_t>(hired + 1);
-    SortRoster();
-    game.unavailableVenues = {0, 0, 0, 0, 0, 0};
-}
 
 std::string Rows(std::initializer_list<int> rows) {
     std::string s;
