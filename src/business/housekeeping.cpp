@@ -30,15 +30,8 @@ void InterestDrift() {
 bool ContractDeparture(int r) {
     if (r < 1 || r >= game.rosterEnd || r > kRosterRows) return false;
     if (game.poolLast >= kPoolRows - 1) return false;
-    RosterEntry& row = game.roster[static_cast<std::size_t>(r)];
-    VacateTitlesOf(row.name.View());
-    game.poolLast = static_cast<std::int16_t>(game.poolLast + 1);
-    game.pool[static_cast<std::size_t>(game.poolLast)] = row;
-    const int last = game.rosterEnd - 1;
-    row = game.roster[static_cast<std::size_t>(last)];
-    ClearRow(game.roster[static_cast<std::size_t>(last)]);
-    game.rosterEnd = static_cast<std::int16_t>(game.rosterEnd - 1);
-    return true;
+    VacateTitlesOf(game.roster[static_cast<std::size_t>(r)].name.View());
+    return MoveRosterRowToPool(r);
 }
 
 void EndOfEventHousekeeping() {

@@ -68,5 +68,9 @@ int FirstUnlistedRecord();
 // Appends record k to the pool as a new row (see FillPoolRow) with a morale of
 // at most 100; a full pool takes no more rows.
 void AppendPoolRow(int k);
+// A wrestler leaving the roster: roster row r (1..rosterEnd-1) is appended to
+// the pool, the last roster row takes its place and rosterEnd shrinks. False,
+// and nothing moved, when r is no roster row in use or the pool is full.
+bool MoveRosterRowToPool(int r);
 
 }  // namespace bn

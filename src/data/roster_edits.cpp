@@ -120,4 +120,17 @@ void AppendPoolRow(int k) {
     ++game.poolLast;
 }
 
+bool MoveRosterRowToPool(int r) {
+    if (r < 1 || r >= game.rosterEnd || r > kRosterRows) return false;
+    if (game.poolLast >= kPoolRows - 1) return false;
+    RosterEntry& row = game.roster[static_cast<std::size_t>(r)];
+    game.poolLast = static_cast<std::int16_t>(game.poolLast + 1);
+    game.pool[static_cast<std::size_t>(game.poolLast)] = row;
+    const int last = game.rosterEnd - 1;
+    row = game.roster[static_cast<std::size_t>(last)];
+    ClearRow(game.roster[static_cast<std::size_t>(last)]);
+    game.rosterEnd = static_cast<std::int16_t>(game.rosterEnd - 1);
+    return true;
+}
+
 }  // namespace bn

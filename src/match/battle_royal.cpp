@@ -3,12 +3,10 @@
 #include <string>
 #include <utility>
 
-#include "data/match_types.h"
 #include "data/game_state.h"
+#include "data/match_types.h"
 #include "match/match_screen.h"
-#include "match/narrate.h"
 #include "match/participants.h"
-#include "match/result.h"
 #include "match/runners.h"
 #include "match/title_rules.h"
 #include "platform/platform.h"
@@ -115,21 +113,15 @@ void HandicapRunner(int kind) {
     game.matchLabel = "HANDICAP MATCH!";
     game.matchType = static_cast<std::int16_t>(kind);
     game.matchStyle = DecideMatchStyle();
-    game.matchQuality = RateMatch();
-    game.matchResult = DecideResult();
-    const bool draw = game.matchResult == "DRAW";
-    const bool firstSideWon = game.sideScoreA > game.sideScoreB;
-    NarrateMatch();
-    game.crowdLevel = UpdateCrowdLevel();
-    AddQualityToCardScore();
+    const int side = RateDecideAndNarrate();
     const std::string a = kind == HANDICAP_ONE_ON_TWO ? P(1).name.Str() : P(1).teamName.Str();
     const std::string b = kind == HANDICAP_ONE_ON_TWO ? P(2).teamName.Str() : P(3).teamName.Str();
     RecordSlotKind(game.matchNumber, kind == HANDICAP_ONE_ON_TWO ? "2ON1" : "3ON2");
     game.matchHeader = a + " VS " + b;
-    if (draw) {
+    if (side == 0) {
         RecordSlotResult(game.matchNumber, a, b, "", 'D');
     } else {
-        RecordSlotResult(game.matchNumber, firstSideWon ? a : b, firstSideWon ? b : a, "", 'Z');
+        RecordSlotResult(game.matchNumber, side == 1 ? a : b, side == 1 ? b : a, "", 'Z');
     }
     ShowCurrentMatchScreen();
     ++game.matchNumber;

@@ -3,13 +3,11 @@
 // their own commentary, and the six-man tag, decided head to head.
 #include <string>
 
-#include "data/match_types.h"
 #include "data/game_state.h"
+#include "data/match_types.h"
 #include "match/finishers.h"
 #include "match/match_screen.h"
-#include "match/narrate.h"
 #include "match/participants.h"
-#include "match/result.h"
 #include "match/runners.h"
 #include "match/title_rules.h"
 #include "platform/platform.h"
@@ -319,18 +317,12 @@ void SixManRunner() {
     BeginMatch();
     game.matchHeader = Team(1) + " VS " + Team(4);
     game.matchStyle = DecideMatchStyle();
-    game.matchQuality = RateMatch();
-    game.matchResult = DecideResult();
-    const bool draw = game.matchResult == "DRAW";
-    const bool firstSideWon = game.sideScoreA > game.sideScoreB;
-    NarrateMatch();
-    game.crowdLevel = UpdateCrowdLevel();
-    AddQualityToCardScore();
+    const int side = RateDecideAndNarrate();
     RecordSlotKind(game.matchNumber, "3ON3");
-    if (draw) {
+    if (side == 0) {
         RecordSlotResult(game.matchNumber, Team(1), Team(4), "", 'D');
     } else {
-        RecordSlotResult(game.matchNumber, Team(firstSideWon ? 1 : 4), Team(firstSideWon ? 4 : 1), "", 'Z');
+        RecordSlotResult(game.matchNumber, Team(side == 1 ? 1 : 4), Team(side == 1 ? 4 : 1), "", 'Z');
     }
     ShowCurrentMatchScreen();
     ++game.matchNumber;

@@ -2,13 +2,10 @@
 
 #include <string>
 
-#include "data/match_types.h"
 #include "data/game_state.h"
-#include "data/history.h"
+#include "data/match_types.h"
 #include "match/match_screen.h"
-#include "match/narrate.h"
 #include "match/participants.h"
-#include "match/result.h"
 #include "match/title_rules.h"
 
 namespace bn {
@@ -19,19 +16,6 @@ MatchParticipant& P(int i) { return game.matchParticipants[static_cast<std::size
 RosterEntry& Row(int i) { return RowOf(game.participants[static_cast<std::size_t>(i)]); }
 bool Ppv() { return game.eventKind == 1; }
 std::string TagFullName() { return game.titleNames[3].fullName.Str(); }
-
-// Skeleton steps 4 to 6 after the style; returns the winning side drawn (1 for
-// the side of position 1, 2 for the other, 0 for a draw) so that the outcome
-// does not depend on the two sides being announced under different names.
-int RateDecideAndNarrate() {
-    game.matchQuality = RateMatch();
-    game.matchResult = DecideResult();
-    const int side = game.matchResult == "DRAW" ? 0 : game.sideScoreA > game.sideScoreB ? 1 : 2;
-    NarrateMatch();
-    game.crowdLevel = UpdateCrowdLevel();
-    AddQualityToCardScore();
-    return side;
-}
 
 }  // namespace
 

@@ -2,7 +2,9 @@
 
 #include "data/history.h"
 #include "match/match_screen.h"
+#include "match/narrate.h"
 #include "match/participants.h"
+#include "match/result.h"
 
 namespace bn {
 
@@ -10,6 +12,16 @@ void BeginMatch() {
     ClearCommentary();
     game.matchTime = MakeMatchTime();
     game.matchLabel = "X";
+}
+
+int RateDecideAndNarrate() {
+    game.matchQuality = RateMatch();
+    game.matchResult = DecideResult();
+    const int side = game.matchResult == "DRAW" ? 0 : game.sideScoreA > game.sideScoreB ? 1 : 2;
+    NarrateMatch();
+    game.crowdLevel = UpdateCrowdLevel();
+    AddQualityToCardScore();
+    return side;
 }
 
 SinglesTitle TitleAtStake() {

@@ -1,5 +1,6 @@
-// What every match runner shares: the start of a match, and the singles
-// titles as one table of holder, names, history and slot code.
+// What every match runner shares: the start of a match, the rating and
+// result of a head-to-head match, and the singles titles as one table of
+// holder, names, history and slot code.
 #pragma once
 
 #include <string>
@@ -10,6 +11,13 @@ namespace bn {
 
 // Empties the commentary, draws the match time and clears the label.
 void BeginMatch();
+
+// After the style of a head-to-head match: the rating, the result, the
+// commentary, the crowd and the card score. Returns the side the result fell
+// to (1 the side of position 1, 2 the other, 0 a draw), taken from the scores
+// before the commentary reuses them, so the outcome never depends on the two
+// sides being announced under different names.
+int RateDecideAndNarrate();
 
 enum SinglesTitle { kPrimaryTitle, kSecondaryTitle, kTertiaryTitle, kNoTitle };
 

@@ -127,13 +127,7 @@ void ReleaseWrestler() {
     if (v.tertiary) morale -= 20;
     if (v.tagTeam) morale -= 40;
     row.morale = static_cast<std::int16_t>(morale);
-
-    game.poolLast = static_cast<std::int16_t>(game.poolLast + 1);
-    game.pool[static_cast<std::size_t>(game.poolLast)] = row;
-    const int last = game.rosterEnd - 1;
-    row = game.roster[static_cast<std::size_t>(last)];
-    ClearRow(game.roster[static_cast<std::size_t>(last)]);
-    game.rosterEnd = static_cast<std::int16_t>(game.rosterEnd - 1);
+    MoveRosterRowToPool(r);
     SortRoster();
 }
 
