@@ -13,7 +13,6 @@ void FeudChapterTv1(int) {}
 void FeudChapterTv2(int) {}
 void FeudChapterTv3(int) {}
 void InjuryReplacement() {}
-void AnnounceGimmick() {}
 void ChampionBeatenDown() {}
 void TeamsStillInRing() {}
 

@@ -1,6 +1,8 @@
 // The storyline segments an event runs between and after its matches.
 #pragma once
 
+#include "show/angle_frame.h"
+
 namespace bn {
 
 // The musical act that opens "WRESTLEMANIA".
@@ -16,8 +18,7 @@ void FeudChapterTv2(int story);
 void FeudChapterTv3(int story);
 // Changes the match of a wrestler hurt in a segment.
 void InjuryReplacement();
-// Turns a random gimmick match into a ladder, first blood, stretcher or cage match.
-void AnnounceGimmick();
+// AnnounceGimmick: see show/angle_frame.h.
 // After the main event: the face champion beaten down after his defence.
 void ChampionBeatenDown();
 // After a tag match won by the heel side against two faces.
