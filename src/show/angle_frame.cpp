@@ -70,6 +70,38 @@ void BodyLines(SegmentBody& body, std::initializer_list<std::string> lines) {
     }
 }
 
+std::string FillLine(std::string_view tmpl, std::initializer_list<LineMark> marks) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < tmpl.size()) {
+        bool replaced = false;
+        if (tmpl[i] == '{') {
+            for (const LineMark& m : marks) {
+                if (tmpl.substr(i, m.key.size()) == m.key) {
+                    out += m.value;
+                    i += m.key.size();
+                    replaced = true;
+                    break;
+                }
+            }
+        }
+        if (!replaced) out += tmpl[i++];
+    }
+    return out;
+}
+
+void PlayLines(SegmentBody& body, const std::vector<const char*>& lines, std::initializer_list<LineMark> marks,
+               bool last) {
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const std::string text = FillLine(lines[k], marks);
+        if (last && k + 1 == lines.size()) {
+            LastBodyLine(body, text);
+        } else {
+            BodyLine(body, text);
+        }
+    }
+}
+
 void EndSegment() { WaitForNext("NEXT"); }
 
 std::string Spoken(std::string_view words) { return "\"" + std::string(words) + "\""; }

@@ -16,6 +16,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bn {
 
@@ -51,6 +52,20 @@ void LastBodyLine(SegmentBody& body, std::string_view text);
 void BodyLines(SegmentBody& body, std::initializer_list<std::string> lines);
 // The end of a segment: the NEXT button.
 void EndSegment();
+
+// A line of a segment's table with its markers filled in: every {KEY} of the
+// template named by a mark becomes the mark's value; the rest is shown as
+// written.
+struct LineMark {
+    std::string_view key;   // "{C}", "{A}", ...
+    std::string value;
+};
+std::string FillLine(std::string_view tmpl, std::initializer_list<LineMark> marks);
+// Lines of a table drawn in turn, each filled in with the marks; every line
+// waits for a click except the last when `last` says the segment's body ends
+// with it.
+void PlayLines(SegmentBody& body, const std::vector<const char*>& lines, std::initializer_list<LineMark> marks,
+               bool last);
 
 // A speaker's words as drawn: between double-quote characters.
 std::string Spoken(std::string_view words);
