@@ -67,20 +67,24 @@ void Dispatch() {
 }
 
 void PostMatchSegments() {
-    const bool clean = game.titleCannotChange == 0;
-    if (game.matchNumber == 6 && game.gimmick == 0 && game.matchResult == P(1).name && game.primaryAtStake == 1 &&
-        game.primaryChampion == P(1).name && P(1).disposition == "FACE" && P(2).disposition != "FACE" && clean &&
-        (game.matchType == SINGLES || game.matchType == SINGLES_STREETFIGHT)) {
-        CelebrationSegment();
-    }
-    if ((game.matchType == TAG_TEAM || game.matchType == TAG_TEAM_STREETFIGHT) && game.matchResult == P(1).teamName &&
-        P(1).disposition != "FACE" && P(2).disposition != "FACE" && P(3).disposition == "FACE" &&
-        P(4).disposition == "FACE" && game.hurtWrestler == " " && clean) {
-        TagAttackSegment();
-    }
+    if (CelebrationDue()) CelebrationSegment();
+    if (TagAttackDue()) TagAttackSegment();
 }
 
 }  // namespace
+
+bool CelebrationDue() {
+    return game.matchNumber == 6 && game.gimmick == 0 && game.matchResult == P(1).name && game.primaryAtStake == 1 &&
+           game.primaryChampion == P(1).name && P(1).disposition == "FACE" && P(2).disposition != "FACE" &&
+           game.titleCannotChange == 0 && (game.matchType == SINGLES || game.matchType == SINGLES_STREETFIGHT);
+}
+
+bool TagAttackDue() {
+    return (game.matchType == TAG_TEAM || game.matchType == TAG_TEAM_STREETFIGHT) &&
+           game.matchResult == P(1).teamName && P(1).disposition != "FACE" && P(2).disposition != "FACE" &&
+           P(3).disposition == "FACE" && P(4).disposition == "FACE" && game.hurtWrestler == " " &&
+           game.titleCannotChange == 0;
+}
 
 void RunMatch() {
     if (game.hurtCountdown-- == 1) game.hurtWrestler = " ";
