@@ -37,11 +37,14 @@ inline std::vector<DrawnLine> SmallTexts(const Headless& h) {
     return out;
 }
 
-// The body lines of the segments drawn (x 140, 9/1), in order.
+// The body lines of the segments drawn (x 140, 9/1), in order; the crowd
+// word of a ring segment is not one of them.
 inline std::vector<DrawnLine> BodyLinesOf(const Headless& h) {
     std::vector<DrawnLine> out;
+    bool crowdWordNext = false;
     for (const DrawnLine& d : SmallTexts(h)) {
-        if (d.x == 140 && d.colours == "9/1") out.push_back(d);
+        if (d.x == 140 && d.colours == "9/1" && !(crowdWordNext && d.y == 140)) out.push_back(d);
+        crowdWordNext = d.text == "CROWD :" || (crowdWordNext && d.text == "REMARKS :");
     }
     return out;
 }
