@@ -143,6 +143,80 @@ TEST(NextEvent, TitleChangesReachTheTitleHistory) {
     EXPECT_TRUE(h.Has("DrawLargeText 323 50 9/1 CC \"MONDAY MAYHEM\""));
 }
 
+TEST(NextEvent, AWwfMarchPayPerViewOpensWithTheAct) {
+    TempDir dir;
+    const std::string ppv = PickVenueBox(1) + Yes() + Next() + PickRow(14) +
+                            GoOn() + MatchType(SINGLES) + Rows({1, 2}) +
+                            GoOn() + MatchType(SINGLES) + Rows({3, 4}) +
+                            GoOn() + MatchType(SINGLES) + Rows({5, 6}) +
+                            GoOn() + MatchType(TAG_TEAM) + Rows({7, 8, 9, 10}) +
+                            GoOn() + MatchType(SINGLES) + Rows({11, 12}) +
+                            GoOn() + MatchType(SINGLES) + Rows({13, 14}) + NextClicks(150);
+    Headless h(ppv);
+    StartPresetGame("WWF", 14, 3.0);
+    ASSERT_EQ(game.monthlyEvents[3].name, "WRESTLEMANIA");
+    ASSERT_FALSE(h.Run([] { StartNextEvent(); }).halted);
+    EXPECT_EQ(game.month, 3.25);
+    EXPECT_EQ(Count(h, "\"CLICK MOUSE TO ADVANCE\""), 6);
+    // The act comes after the card's announcement and before the first match.
+    const std::vector<std::string> lines = h.Lines();
+    auto at = [&lines](const std::string& piece) {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].find(piece) != std::string::npos) return static_cast<long>(i);
+        }
+        return -1L;
+    };
+    const long welcome = at("LADIES AND GENTLEMEN...WELCOME TO WRESTLEMANIA!!!");
+    EXPECT_GT(welcome, at("PLUS AN INTERVIEW WITH"));
+    EXPECT_LT(welcome, at("CLICK MOUSE TO ADVANCE"));
+    EXPECT_TRUE(h.Has("WHAT A WAY TO START OFF WRESTLEMANIA!!!!"));
+}
+
+TEST(NextEvent, ATagAttackThatHurtsABookedWrestlerChangesHisNextMatch) {
+    // A TV show: the heels beat the faces in slot 2, and both faces are
+    // booked in the triangle of slot 3. Seeds are tried until the attack
+    // marks one of them.
+    int changed = 0;
+    for (std::uint32_t seed = 1; seed <= 40 && changed < 2; ++seed) {
+        TempDir dir;
+        Headless h(NextClicks(150), seed);
+        test::UseRoster({{.name = "HEEL ONE", .singles = 10, .tag = 10, .disposition = "HEEL"},
+                         {.name = "HEEL TWO", .singles = 10, .tag = 10, .disposition = "HEEL"},
+                         {.name = "FACE ONE", .singles = 0, .tag = 0},
+                         {.name = "FACE TWO", .singles = 0, .tag = 0},
+                         {.name = "OTHER"}, {.name = "SIXTH"}, {.name = "SEVENTH"}, {.name = "EIGHTH"}});
+        game.commissioner = "MR BOSS";
+        game.commissionerSide = "FACE";
+        game.eventKind = 2;
+        game.month = 5.25;
+        game.eventName = "MONDAY MAYHEM";
+        game.card.slots[2].words = {TAG_TEAM, 1, 2, 3, 4, NOBODY, NOBODY};
+        game.card.slots[3].words = {SINGLES_TRIANGLE, 3, 4, 5, NOBODY, NOBODY, NOBODY};
+        game.card.slots[4].words = {SINGLES, 6, 7, NOBODY, NOBODY, NOBODY, NOBODY};
+        game.card.slots[5].words = {SINGLES, 8, 1, NOBODY, NOBODY, NOBODY, NOBODY};
+        game.card.interviewee = 6;
+        ASSERT_FALSE(h.Run([] { RunEvent(); }).halted);
+        const bool cuffed = h.Has("\"HEEL TWO HAS PULLED OUT A PAIR OF HANDCUFFS!\"");
+        const bool spiked = h.Has("\"THEY HAVE FACE IN SPIKE POWERBOMB POSITION!!!\"");
+        if (!cuffed && !spiked) {
+            EXPECT_FALSE(h.Has("DEEMED UNFIT")) << seed;
+            continue;
+        }
+        ++changed;
+        const std::string hurt = cuffed ? "FACE ONE" : "FACE TWO";
+        const std::string left = cuffed ? "FACE TWO" : "FACE ONE";
+        EXPECT_TRUE(h.Has("\"" + hurt + " HAS BEEN DEEMED UNFIT TO WRESTLE.....\"")) << seed;
+        EXPECT_TRUE(h.Has("\"TONIGHT,FACE WILL FACE OTHER!!\"")) << seed;
+        // The triangle is run as a singles match without the hurt man.
+        EXPECT_TRUE(h.Has("DrawSmallText 320 113 12/4 CC \"" + left + " VS OTHER\"")) << seed;
+        EXPECT_FALSE(h.Has(hurt + " VS")) << seed;
+        EXPECT_FALSE(h.Has("VS " + hurt)) << seed;
+        // The mark ends with the event.
+        EXPECT_EQ(game.hurtWrestler, " ");
+    }
+    EXPECT_GT(changed, 0);
+}
+
 TEST(EventDriver, DrawingPowerCountsTheWrestlersOfEachMatch) {
     struct Case {
         int type;

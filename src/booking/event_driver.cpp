@@ -11,6 +11,9 @@
 #include "records/year_end.h"
 #include "platform/platform.h"
 #include "show/announce.h"
+#include "show/injury_replacement.h"
+#include "show/opening_act.h"
+#include "show/post_match.h"
 #include "show/segments.h"
 
 namespace bn {
@@ -64,20 +67,24 @@ void Dispatch() {
 }
 
 void PostMatchSegments() {
-    const bool clean = game.titleCannotChange == 0;
-    if (game.matchNumber == 6 && game.gimmick == 0 && game.matchResult == P(1).name && game.primaryAtStake == 1 &&
-        game.primaryChampion == P(1).name && P(1).disposition == "FACE" && P(2).disposition != "FACE" && clean &&
-        (game.matchType == SINGLES || game.matchType == SINGLES_STREETFIGHT)) {
-        ChampionBeatenDown();
-    }
-    if ((game.matchType == TAG_TEAM || game.matchType == TAG_TEAM_STREETFIGHT) && game.matchResult == P(1).teamName &&
-        P(1).disposition != "FACE" && P(2).disposition != "FACE" && P(3).disposition == "FACE" &&
-        P(4).disposition == "FACE" && game.hurtWrestler == " " && clean) {
-        TeamsStillInRing();
-    }
+    if (CelebrationDue()) CelebrationSegment();
+    if (TagAttackDue()) TagAttackSegment();
 }
 
 }  // namespace
+
+bool CelebrationDue() {
+    return game.matchNumber == 6 && game.gimmick == 0 && game.matchResult == P(1).name && game.primaryAtStake == 1 &&
+           game.primaryChampion == P(1).name && P(1).disposition == "FACE" && P(2).disposition != "FACE" &&
+           game.titleCannotChange == 0 && (game.matchType == SINGLES || game.matchType == SINGLES_STREETFIGHT);
+}
+
+bool TagAttackDue() {
+    return (game.matchType == TAG_TEAM || game.matchType == TAG_TEAM_STREETFIGHT) &&
+           game.matchResult == P(1).teamName && P(1).disposition != "FACE" && P(2).disposition != "FACE" &&
+           P(3).disposition == "FACE" && P(4).disposition == "FACE" && game.hurtWrestler == " " &&
+           game.titleCannotChange == 0;
+}
 
 void RunMatch() {
     if (game.hurtCountdown-- == 1) game.hurtWrestler = " ";
@@ -99,7 +106,7 @@ void RunMatch() {
         game.drawingPowerSum += P(i).drawingPower;
         ++game.drawingPowerCount;
     }
-    if (game.matchType != BATTLE_ROYAL && HurtWrestlerInMatch()) InjuryReplacement();
+    if (game.matchType != BATTLE_ROYAL && HurtWrestlerInMatch()) AlterMatch();
 
     game.gimmick = 0;
     if (game.matchType == RANDOM_GIMMICK) {

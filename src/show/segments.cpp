@@ -2,9 +2,8 @@
 
 namespace bn {
 
-// The storyline segments are not written yet: each one is called at its place
-// in the event and shows nothing.
-void OpeningAct() {}
+// The interview and the feud chapters are not written yet: each one is called
+// at its place in the event and shows nothing.
 void InterviewSegment() {}
 void FeudChapterPpv1(int) {}
 void FeudChapterPpv2(int) {}
@@ -12,9 +11,5 @@ void FeudChapterPpv3(int) {}
 void FeudChapterTv1(int) {}
 void FeudChapterTv2(int) {}
 void FeudChapterTv3(int) {}
-void InjuryReplacement() {}
-void AnnounceGimmick() {}
-void ChampionBeatenDown() {}
-void TeamsStillInRing() {}
 
 }  // namespace bn

@@ -1,10 +1,13 @@
-// The storyline segments an event runs between and after its matches.
+// The storyline segments an event runs before its matches that are not built
+// yet: the interview and the chapters of the evening's title feud. The other
+// segments have headers of their own: show/angle_frame.h (AnnounceGimmick),
+// show/opening_act.h, show/injury_replacement.h and show/post_match.h.
 #pragma once
+
+#include "show/angle_frame.h"
 
 namespace bn {
 
-// The musical act that opens "WRESTLEMANIA".
-void OpeningAct();
 // The interview of the card's interviewee.
 void InterviewSegment();
 // The three chapters of the evening's title feud, each telling storyline `story`.
@@ -14,13 +17,5 @@ void FeudChapterPpv3(int story);
 void FeudChapterTv1(int story);
 void FeudChapterTv2(int story);
 void FeudChapterTv3(int story);
-// Changes the match of a wrestler hurt in a segment.
-void InjuryReplacement();
-// Turns a random gimmick match into a ladder, first blood, stretcher or cage match.
-void AnnounceGimmick();
-// After the main event: the face champion beaten down after his defence.
-void ChampionBeatenDown();
-// After a tag match won by the heel side against two faces.
-void TeamsStillInRing();
 
 }  // namespace bn

@@ -1,0 +1,44 @@
+#include "show/segment_lines.h"
+
+namespace bn {
+
+const std::array<OpeningActRow, 10> kOpeningActs = {{
+    // 1..5: bands
+    {"...THE LEGENDS OF ROCK AND ROLL, THE RUSTY NAILS!!!\"", "THE RUSTY NAILS",
+     "THEY TEAR THROUGH THEIR GREATEST HITS FROM THE SEVENTIES!", ActGroup::Band},
+    {"...THE HEAVIEST BAND IN THE LAND, IRON HARVEST!!!\"", "IRON HARVEST",
+     "THEY SHAKE THE ARENA WITH A WALL OF SOUND!", ActGroup::Band},
+    {"...STRAIGHT OFF THEIR WORLD TOUR, NEON HIGHWAY!!!\"", "NEON HIGHWAY",
+     "THEY BLAST OUT THEIR NUMBER ONE HIT!", ActGroup::Band},
+    {"...THE HARDEST WORKING BAND IN ROCK, GRAVEL KINGS!!!\"", "GRAVEL KINGS",
+     "THE PYRO EXPLODES AS THEY KICK INTO THEIR ANTHEM!", ActGroup::Band},
+    {"...THE PRIDE OF THE MIDWEST, SKULL RIVER!!!\"", "SKULL RIVER",
+     "THE FANS GO CRAZY AS THEY START TO PLAY!", ActGroup::Band},
+    // 6..8: female singers
+    {"...THE VOICE OF AN ANGEL, CHERYL DAWN!!!\"", "CHERYL DAWN",
+     "SHE SINGS THE NATIONAL ANTHEM WITH PURE CLASS!", ActGroup::FemaleSinger},
+    {"...THE DIVA OF THE DANCE FLOOR, ROSA DELANEY!!!\"", "ROSA DELANEY",
+     "SHE SINGS THE NATIONAL ANTHEM WITH STYLE!", ActGroup::FemaleSinger},
+    {"...THE QUEEN OF COUNTRY, TAMMY LYNN BRAKE!!!\"", "TAMMY LYNN BRAKE",
+     "SHE PERFORMS HER CHART-TOPPING BALLAD!", ActGroup::FemaleSinger},
+    // 9, 10: male singers
+    {"...THE KING OF SOUL, BIG JOHNNY RAYNE!!!\"", "BIG JOHNNY RAYNE",
+     "HE CROONS HIS WAY THROUGH A SOUL CLASSIC!", ActGroup::MaleSinger},
+    {"...THE GUITAR HERO HIMSELF, MAX THUNDER!!!\"", "MAX THUNDER",
+     "HE BELTS OUT SOME CLASSIC HARD ROCK FOR THE FANS!", ActGroup::MaleSinger},
+}};
+
+const std::array<const char*, 3> kActClosingLines = {
+    "THEY FINISH TO A STANDING OVATION!",
+    "SHE FINISHES TO A STANDING OVATION!",
+    "HE FINISHES TO THE SOUND OF DEAFENING CHEERS!",
+};
+
+const std::array<const char*, 4> kBandMemberLines = {
+    "DUKE MALONE SMASHES HIS GUITAR OVER HIS HEAD!",
+    "SPIKE HARLOW BLOWS FIRE IN HIS FACE!",
+    "RAZOR VANCE DRAPES AN ARM OVER HIM FOR THE COVER...",
+    "LEFTY MORGAN COUNTS THE PIN...1......2....3!!",
+};
+
+}  // namespace bn
