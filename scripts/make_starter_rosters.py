@@ -58,9 +58,9 @@ FIRST_NAMES = [
 ]
 SURNAMES = [
     "VARGRAVE", "DUNFELL", "SKILLICORN", "CLAGG", "BLATCH", "QUILLBY", "TREGARTH", "BRASSWICK",
-    "KETTERIDGE", "DRAVOTT", "PELLINGHAM", "GRIMTHORPE", "ASHGROVE", "BRAMBLECOT", "MUCKLEWAIN",
-    "TRUNDLE", "GALLOWGLAS", "HARKNESSON", "OXBURGH", "WINTERSLOW", "FARTHINGAL", "CRACKNELL",
-    "MORWENNOCK", "STOATLEY", "BLEVINSON", "DUNMORROW", "PRIDDLE", "SCATHELOCK", "THORNYCROF",
+    "KETTERIDGE", "DRAVOTT", "PELLINGHAM", "GRIMTHORPE", "ASHGROVE", "BRAMBLEWAY", "MUCKLEWAIN",
+    "TRUNDLE", "GALLOWMERE", "HARKNESSON", "OXBURGH", "WINTERSLOW", "FARTHINGLY", "CRACKNELL",
+    "MORWENNOCK", "STOATLEY", "BLEVINSON", "DUNMORROW", "PRIDDLE", "SCATHELOCK", "THORNCROFT",
     "CALDERBANK", "WIMBRELL", "GUNNISLAKE", "HOBDAY", "LINTOTT", "MARCHBURY", "NETTLEFOLD",
     "QUARRENDON", "ROOKSBY", "SPURLING", "TANTWORTH", "UPCHURCH", "VELLACOTT", "WRAXALL",
     "YARDLEIGH", "ABBOTSLEY", "BECKWORTH", "CROWSHAW", "DRUMMOCK", "ELSWICKER", "FOXLOWE",
@@ -148,7 +148,7 @@ def clamp(v, lo=0, hi=10):
 
 def make_names(rng, count, used):
     """count invented names with nicknames, none in `used`: the promotion's share
-    of the ring names, the rest person-like names with surnames of their own."""
+    of the ring names, the rest person-like names, no two with the same first name or surname."""
     names = []
     rings = [r for r in RING_NAMES if r[0] not in used]
     rng.shuffle(rings)
@@ -159,10 +159,10 @@ def make_names(rng, count, used):
     while len(names) < count:
         first, last = rng.choice(FIRST_NAMES), rng.choice(SURNAMES)
         name = first + " " + last
-        if name in used or any(n.split()[-1] == last for n, _ in names):
+        if name in used or any(n.split()[0] == first or n.split()[-1] == last for n, _ in names):
             continue
         used.add(name)
-        names.append((name, last[:10]))
+        names.append((name, last))
     rng.shuffle(names)
     return names
 
@@ -233,7 +233,10 @@ def build(code, count, wages, hardcore, seed, used):
     rng.shuffle(order)
     teams = rng.sample(TEAM_NAMES, 6)
     stables = rng.sample(STABLE_NAMES, 3)
-    managers = rng.sample(MANAGERS, 7)
+    # Seven managers, at least one of each kind.
+    managers = [rng.choice([m for m in MANAGERS if m[1] == kind]) for kind in "MFT"]
+    managers += rng.sample([m for m in MANAGERS if m not in managers], 4)
+    rng.shuffle(managers)
     # Six tag teams of two: same team name, tag finisher and disposition.
     for t, team in enumerate(teams):
         a, b = rows[order[2 * t]], rows[order[2 * t + 1]]
