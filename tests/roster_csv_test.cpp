@@ -9,8 +9,12 @@
 
 #include <sys/wait.h>
 
-#include "data_test_util.h"
+#include "booking/booking.h"
+#include "booking_clicks.h"
+#include "data/match_types.h"
 #include "data/roster_csv.h"
+#include "data_test_util.h"
+#include "match_test_util.h"
 
 namespace bn {
 namespace {
@@ -412,6 +416,72 @@ TEST(StarterRosters, FillTheFirstNewGamesHiringPool) {
     const ChampionsRecord c = ReadChampionsRecord(2);
     EXPECT_EQ(game.primaryChampion, c.primaryChampion);
     EXPECT_EQ(game.tagTeamName, c.tagTeamName);
+}
+
+// A pay-per-view booked with starter wrestlers: the commentary names their
+// own finishers, and their managers or weapons come into play.
+TEST(StarterRosters, APayPerViewShowsTheirFinishersAndTheirManagersOrWeapons) {
+    using namespace test;
+    const auto pick = [](std::initializer_list<int> list) {
+        std::string s;
+        for (int r : list) s += PickRow(r);
+        return s;
+    };
+    Headless h(PickVenueBox(1) + Yes() + Next() + PickRow(14) + GoOn() + MatchType(SINGLES) + pick({1, 2}) +
+               GoOn() + MatchType(SINGLES_STREETFIGHT) + pick({3, 4}) + GoOn() + MatchType(SINGLES) +
+               pick({5, 6}) + GoOn() + MatchType(TAG_TEAM) + pick({7, 8, 9, 10}) + GoOn() +
+               MatchType(TAG_TEAM_STREETFIGHT) + pick({11, 12, 13, 14}) + GoOn() + MatchType(SINGLES) +
+               pick({15, 16}) + NextClicks(100));
+    TempDir dir;
+    test::MakeDataFiles();
+    ImportStarters();
+    game.promotionCode = "ECW";
+    game.promoterName = "TERRY TESTWORTH";
+    ApplyPreset();
+    StartPromotion(1.0, 2000);
+    ResetTitleHistory('E');
+    ResetResultHistory('E', 0);
+
+    // Sign sixteen of the pool, those with an interfering manager or a
+    // weapon first.
+    std::vector<int> order;
+    for (int p = 0; p <= game.poolLast; ++p) order.push_back(p);
+    auto colourful = [](int p) {
+        const WrestlerRecord r = Record("BN4400.DAT", game.pool[p].recordNumber);
+        return (r.managerName != "X" && r.managerInterferes) || r.weapon != "X";
+    };
+    std::stable_partition(order.begin(), order.end(), colourful);
+    std::array<RosterEntry, kPoolRows> pool = game.pool;
+    std::set<int> signed_;
+    for (int r = 1; r <= 16; ++r) {
+        game.roster[r] = pool[order[r - 1]];
+        game.roster[r].contractMonths = 12;
+        signed_.insert(order[r - 1]);
+    }
+    int next = 0;
+    for (int p = 0; p < kPoolRows; ++p) {
+        if (p <= game.poolLast && !signed_.count(p)) game.pool[next++] = pool[p];
+    }
+    for (int p = next; p < kPoolRows; ++p) ClearRow(game.pool[p]);
+    game.poolLast = static_cast<std::int16_t>(next - 1);
+    game.rosterEnd = 17;
+    SortRoster();
+    game.unavailableVenues = {0, 0, 0, 0, 0, 0};
+    game.month = 2.0;
+
+    ASSERT_FALSE(h.Run([] { StartNextEvent(); }).halted);
+    EXPECT_EQ(game.month, 2.25);
+    std::set<std::string> finishers, extras;
+    for (int r = 1; r <= 16; ++r) {
+        const WrestlerRecord w = Record("BN4400.DAT", game.roster[r].recordNumber);
+        for (const auto& move : {w.primaryFinisher, w.secondaryFinisher, w.tagFinisher}) {
+            if (h.Has(move.Str())) finishers.insert(move.Str());
+        }
+        if (w.managerName != "X" && h.Has(w.managerName.Str())) extras.insert(w.managerName.Str());
+        if (w.weapon != "X" && h.Has(w.weapon.Str())) extras.insert(w.weapon.Str());
+    }
+    EXPECT_GE(finishers.size(), 3u);
+    EXPECT_FALSE(extras.empty());
 }
 
 // ---------------------------------------------------------------------------
