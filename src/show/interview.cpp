@@ -214,6 +214,23 @@ void FaceBrawl(const int (&s)[5]) {
 void InterviewSegment() { RunInterview(); }
 
 void RunInterview() {
+    CastInterview();
+    if (Random(10) == 0) Drop(kAlly);
+    if (Random(10) == 0) Drop(kRivalsAlly);
+
+    const MatchParticipant& me = P(kInterviewee);
+    const Text<20>& host = HasManager()   ? me.managerName
+                           : Face(kInterviewee) ? game.faceCommentator
+                                                : game.heelCommentator;
+    ClearWithBanner();
+    SegmentHeading(me.name + " IS IN THE RING" + " WITH " + host + "...");
+    RingFrame(me.drawingPower);
+    InterviewBody();
+    ShiftCrowd(P(kInterviewee).drawingPower);
+    EndSegment();
+}
+
+void CastInterview() {
     std::array<std::int16_t, 7> cast;
     cast.fill(NOBODY);
     cast[0] = game.matchType;
@@ -230,19 +247,6 @@ void RunInterview() {
         P(kInterviewee).disposition = side;
         P(kAlly).disposition = side;
     }
-    if (Random(10) == 0) Drop(kAlly);
-    if (Random(10) == 0) Drop(kRivalsAlly);
-
-    const MatchParticipant& me = P(kInterviewee);
-    const Text<20>& host = HasManager()   ? me.managerName
-                           : Face(kInterviewee) ? game.faceCommentator
-                                                : game.heelCommentator;
-    ClearWithBanner();
-    SegmentHeading(me.name + " IS IN THE RING" + " WITH " + host + "...");
-    RingFrame(me.drawingPower);
-    InterviewBody();
-    ShiftCrowd(P(kInterviewee).drawingPower);
-    EndSegment();
 }
 
 void InterviewBody() {

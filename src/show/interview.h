@@ -21,6 +21,9 @@ void ScreenPromo();
 void HatePromo();
 
 // The pieces the operations above are made of.
+// The cast as searched for, before the draws that may drop either ally: the
+// interviewee who is both has taken his side.
+void CastInterview();
 // The brawl of the cast with the strengths of positions 1..4 (s[0] unused).
 void InterviewBrawl(const int (&s)[5]);
 // The variant a promo draws for the interviewee: CrowdPromo 1..12,
