@@ -40,7 +40,7 @@ const FeudStorylines kPpvStorylines = {{
     {{
         kChallengerArrives,
         {"CUT TO THE BACKSTAGE AREA.",
-         {"{H} IS STANDING IN THE CORRIDOR.", "{H} : \"THE CHAMPION STILL HASN'T SHOWN HIS FACE TONIGHT!\"",
+         {"{H} IS STANDING IN THE CORRIDOR.", "{H} : \"THE CHAMPION STILL HASN'T SHOWN UP!\"",
           "{H} : \"IS HE SCARED OF ME?\"", "{H} : \"{V}, I'M CALLING YOU OUT!\"",
           "{H} : \"GET OUT HERE AND FACE ME LIKE A MAN!\""}},
         {"THE CHALLENGER IS IN THE RING.",
@@ -52,7 +52,7 @@ const FeudStorylines kPpvStorylines = {{
     {{
         kChallengerArrives,
         {"CUT TO THE BACKSTAGE AREA.",
-         {"{H} IS HERE WITH {F}.", "{F} : \"IT WILL BE A TOUGH MATCH AGAINST {V} TONIGHT.\"",
+         {"{H} IS HERE WITH {F}.", "{F} : \"{V} WILL BE TOUGH TO BEAT.\"",
           "{H} : \"TOUGH OR NOT, I'LL TAKE THAT TITLE TONIGHT.", "IN FACT, I WILL GET THE BELT BEFORE THE MATCH!\"",
           "{H} TURNS AND WALKS AWAY.", "{F} : \"WHAT DID HE MEAN BY THAT?\"",
           "{F} : \"HOW CAN HE GET THE BELT BEFORE THE MATCH?\""}},

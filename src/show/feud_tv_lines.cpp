@@ -6,7 +6,7 @@ const FeudStorylines kTvStorylines = {{
     // 1: the missing champion
     {{
         {"CUT TO BACKSTAGE FOOTAGE",
-         {"{M} IS STANDING BACKSTAGE, LOOKING WORRIED.", "{M} : \"WHERE IS {H}? HE'S IN THE MAIN EVENT!\"",
+         {"{M} IS STANDING BACKSTAGE, LOOKING WORRIED.", "{M} : \"WHERE IS {H}?\"",
           "AIDE : \"I'VE BEEN CALLING HIM ALL DAY, SIR...\"", "AIDE : \"...BUT I CAN'T REACH HIM.\"",
           "{M} CURSES AND WALKS AWAY."}},
         {"CUT TO AN INTERVIEW WITH THE COMMISSIONER",
@@ -49,8 +49,8 @@ const FeudStorylines kTvStorylines = {{
     // 4: the truck
     {{
         {"CUT TO BACKSTAGE FOOTAGE",
-         {"{M} IS WALKING AROUND, LOOKING STRESSED.", "{F} : \"{H} HAS NOT SHOWN UP YET! HE'S NOT HERE!\"",
-          "{M} IS CHECKING HIS WATCH...", "\"WILL HE MAKE IT FOR HIS SCHEDULED TITLE DEFENSE?\""}},
+         {"{F} REPORTS FROM BACKSTAGE...", "\"{H} HAS NOT SHOWN UP YET! HE'S NOT HERE!\"",
+          "{M} IS WALKING AROUND, LOOKING STRESSED.", "\"WILL HE MAKE IT FOR HIS SCHEDULED TITLE DEFENSE?\""}},
         {"CUT TO FOOTAGE FROM THE CAR PARK", {"{M} IS PACING AROUND THE CAR PARK.", "THERE IS STILL NO SIGN OF {H}!"}},
         {"CUT TO FOOTAGE FROM THE CAR PARK",
          {"{M} IS STILL WAITING IN THE CAR PARK...", "HERE COMES A TRUCK AT FULL SPEED!",
@@ -76,7 +76,7 @@ const FeudStorylines kTvStorylines = {{
         {.heading = "CUT TO BACKSTAGE FOOTAGE",
          .lines = {},
          .heelLines = {"{M} IS TALKING TO A GROUP OF SECURITY GUARDS.",
-                       "{M} : \"{H} IS NOT TO SET FOOT IN THIS ARENA TONIGHT.\"",
+                       "{M} : \"KEEP {H} OUT OF THIS ARENA!\"",
                        "{M} : \"GUARD EVERY DOOR. WATCH EVERY ENTRANCE.\"", "GUARD : \"AND IF HE TRIES TO GET IN, SIR?\"",
                        "{M} : \"USE ANY FORCE NECESSARY!\"", "THE GUARDS HEAD OFF TO THEIR POSTS."},
          .faceLines = {"{M} AND {H} ARE IN A MEDICAL CENTER.",
@@ -86,11 +86,11 @@ const FeudStorylines kTvStorylines = {{
                        "{H} : \"I'M THE CHAMPION. I'M DEFENDING MY TITLE!\"", "{M} LOOKS VERY WORRIED."}},
         {.heading = "CUT TO AN INTERVIEW WITH THE COMMISSIONER",
          .lines = {},
-         .heelLines = {"{M} IS LOOKING VERY SMUG.", "{M} : \"IT SEEMS {H} IS HAVING TROUBLE GETTING INTO THE ARENA.",
+         .heelLines = {"{M} IS LOOKING VERY SMUG.", "{M} : \"IT SEEMS {H} CAN'T GET INTO THE ARENA.",
                        "BY THE RULES OF {I}...", "...IF THE CHAMPION DOESN'T MAKE IT TO THE RING...",
                        "...THE {S} TITLE WILL GO TO {V}!\""},
          .faceLines = {"WE'RE BACK AT THE MEDICAL CENTER.", "THE DOCTOR SAYS THE FEVER HAS GOT WORSE.",
-                       "{M} : \"I'M RULING THAT YOU CAN'T WRESTLE WITH THIS FEVER.\"", "{H} IS FURIOUS!",
+                       "{M} : \"YOU CAN'T WRESTLE WITH THIS FEVER.\"", "{H} IS FURIOUS!",
                        "{M} : \"SORRY. SOMEONE ELSE WILL TAKE YOUR SPOT.\""},
          .faceHeading = "CUT TO FOOTAGE OF THE COMMISSIONER WITH {H}."},
         {.heading = "{M} IS IN THE RING WITH {V}.",
@@ -141,7 +141,7 @@ const FeudStorylines kTvStorylines = {{
           "{V} DOESN'T SAY A WORD...", "HE TURNS AND WALKS OFF."}},
         {"CUT TO BACKSTAGE",
          {"{H} AND {V} HAVE MET IN A CORRIDOR!",
-          "{H} : \"HEY, WHAT THE HELL WERE YOU DOING AT MY PRESS CONFERENCE?\"", "{V} SHOVES HIM...",
+          "\"HEY, WHAT THE HELL WERE YOU DOING AT MY PRESS CONFERENCE?\"", "{V} SHOVES HIM...",
           "THEY'RE BRAWLING!", "HERE COMES SECURITY!", "SECURITY SEPARATES THE TWO MEN."}},
         {"CUT TO FOOTAGE OF THE RING",
          {"{V} IS MAKING HIS ENTRANCE...", "HE'S WALKING DOWN THE AISLE...", "WAIT! {H} IS BEHIND HIM!",
@@ -150,9 +150,9 @@ const FeudStorylines kTvStorylines = {{
     // 10: the photographer
     {{
         {"CUT TO BACKSTAGE FOOTAGE",
-         {"{H} IS HERE WITH {F}.", "{F} : \"{V} WILL BE A TOUGH OPPONENT TONIGHT.\"",
+         {"{H} IS HERE WITH {F}.", "{F} : \"{V} WILL BE TOUGH TONIGHT.\"",
           "{H} : \"EVERY MATCH IS TOUGH HERE IN {I}.\"", "{H} : \"BUT I'M THE CHAMPION FOR A REASON.\"",
-          "{H} : \"AND I'LL STILL BE CHAMPION AT THE END OF THE NIGHT!\"", "{H} WALKS OFF TO PREPARE."}},
+          "{H} : \"I'LL STILL BE CHAMPION TONIGHT!\"", "{H} WALKS OFF TO PREPARE."}},
         {"CUT TO THE PRESS ROOM",
          {"{H} IS AT A PHOTO SHOOT...", "HE'S POSING WITH THE {S} TITLE BELT.",
           "ONE OF THE PHOTOGRAPHERS IS WALKING TOWARD HIM...", "OH! THE PHOTOGRAPHER JUST FLOORED THE CHAMPION!",

@@ -6,7 +6,7 @@ const ScreenPromoLines kScreenPromoLines = {
     // 1
     .pointsToScreen = {"{IK} POINTS TO THE BIG SCREEN...", "THE SCREEN COMES ON..."},
     .allyOnScreen = {"IT'S FOOTAGE FROM THE LOCKER ROOM...", "{AN} IS BLINDSIDING {RN}!",
-                     "{IK} GRINS AS {RK} IS BEATEN DOWN ON THE SCREEN!"},
+                     "{IK} GRINS AS {RK} IS BEATEN DOWN!"},
     .posterBurns = {"IT SHOWS A POSTER OF {RN}...", "THE POSTER BURSTS INTO FLAMES!", "{IK} LAUGHS AS IT BURNS...",
                     "IS THIS AN INDICATION OF THINGS TO COME?"},
     // 2
@@ -40,7 +40,7 @@ const ScreenPromoLines kScreenPromoLines = {
     .fourMenBrawl = {"{AN} ATTACKS {RK} FROM BEHIND!", "{IK} JOINS IN!", "{XN} MAKES THE SAVE!",
                      "THE FOUR MEN BRAWL UNTIL SECURITY BREAKS IT UP!!"},
     // 7
-    .demandsFiring = {"{MG} {HAS} THE MIC...", "\"{M}, {WE} DEMAND THAT YOU FIRE {RN}!\"",
+    .demandsFiring = {"{MG} {HAS} THE MIC...", "\"{WE} DEMAND THAT YOU FIRE {RN}!\"",
                       "HERE COMES {RN}, BOMBING DOWN THE AISLE!", "{MG} {BACKS}...",
                       "{REALISED} WHAT {RK} IS CAPABLE OF!", "{IK} STANDS HIS GROUND...",
                       "{RK} AND {IK} BRAWL IT OUT!"},
