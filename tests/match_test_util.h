@@ -137,6 +137,9 @@ struct Wrestler {
     std::string manager = "X";
     bool managerInterferes = false;
     std::string weapon = "X";
+    bool speaks = false;
+    bool takesBumps = false;
+    char managerCategory = 0;
 };
 
 inline WrestlerRecord RecordOf(const Wrestler& w) {
@@ -163,6 +166,9 @@ inline WrestlerRecord RecordOf(const Wrestler& w) {
     r.managerName = w.manager;
     r.managerInterferes = w.managerInterferes;
     r.weapon = w.weapon;
+    r.speaks = w.speaks;
+    r.takesBumps = w.takesBumps;
+    r.managerCategory = w.managerCategory;
     r.style = static_cast<std::int16_t>(w.style);
     return r;
 }

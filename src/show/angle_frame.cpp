@@ -70,16 +70,18 @@ void BodyLines(SegmentBody& body, std::initializer_list<std::string> lines) {
     }
 }
 
-std::string FillLine(std::string_view tmpl, std::initializer_list<LineMark> marks) {
+namespace {
+
+std::string Fill(std::string_view tmpl, const LineMark* first, const LineMark* end) {
     std::string out;
     std::size_t i = 0;
     while (i < tmpl.size()) {
         bool replaced = false;
         if (tmpl[i] == '{') {
-            for (const LineMark& m : marks) {
-                if (tmpl.substr(i, m.key.size()) == m.key) {
-                    out += m.value;
-                    i += m.key.size();
+            for (const LineMark* m = first; m != end; ++m) {
+                if (tmpl.substr(i, m->key.size()) == m->key) {
+                    out += m->value;
+                    i += m->key.size();
                     replaced = true;
                     break;
                 }
@@ -90,16 +92,36 @@ std::string FillLine(std::string_view tmpl, std::initializer_list<LineMark> mark
     return out;
 }
 
-void PlayLines(SegmentBody& body, const std::vector<const char*>& lines, std::initializer_list<LineMark> marks,
-               bool last) {
+void Play(SegmentBody& body, const std::vector<const char*>& lines, const LineMark* first, const LineMark* end,
+          bool last) {
     for (std::size_t k = 0; k < lines.size(); ++k) {
-        const std::string text = FillLine(lines[k], marks);
+        const std::string text = Fill(lines[k], first, end);
         if (last && k + 1 == lines.size()) {
             LastBodyLine(body, text);
         } else {
             BodyLine(body, text);
         }
     }
+}
+
+}  // namespace
+
+std::string FillLine(std::string_view tmpl, std::initializer_list<LineMark> marks) {
+    return Fill(tmpl, marks.begin(), marks.end());
+}
+
+std::string FillLine(std::string_view tmpl, const std::vector<LineMark>& marks) {
+    return Fill(tmpl, marks.data(), marks.data() + marks.size());
+}
+
+void PlayLines(SegmentBody& body, const std::vector<const char*>& lines, std::initializer_list<LineMark> marks,
+               bool last) {
+    Play(body, lines, marks.begin(), marks.end(), last);
+}
+
+void PlayLines(SegmentBody& body, const std::vector<const char*>& lines, const std::vector<LineMark>& marks,
+               bool last) {
+    Play(body, lines, marks.data(), marks.data() + marks.size(), last);
 }
 
 void EndSegment() { WaitForNext("NEXT"); }

@@ -61,10 +61,14 @@ struct LineMark {
     std::string value;
 };
 std::string FillLine(std::string_view tmpl, std::initializer_list<LineMark> marks);
+// The same for marks a segment builds once and uses in several places.
+std::string FillLine(std::string_view tmpl, const std::vector<LineMark>& marks);
 // Lines of a table drawn in turn, each filled in with the marks; every line
 // waits for a click except the last when `last` says the segment's body ends
 // with it.
 void PlayLines(SegmentBody& body, const std::vector<const char*>& lines, std::initializer_list<LineMark> marks,
+               bool last);
+void PlayLines(SegmentBody& body, const std::vector<const char*>& lines, const std::vector<LineMark>& marks,
                bool last);
 
 // A speaker's words as drawn: between double-quote characters.
