@@ -1,14 +1,23 @@
 // The headless back end: no window; the player is a script of commands.
 //
-// Commands are taken in order as the game asks for input. Pointer commands
+// The commands come from a source pulled one at a time: the lines of a script
+// file, standard input, or a program playing in-process. Commands are taken in
+// order as the game asks for input. Pointer commands
 // answer pointer readings; typed lines and keys go to the keyboard buffer
 // (typing ahead is kept, as a keyboard would). A pointer command met while the
 // game waits for the keyboard is dropped with a warning, as a click does
 // nothing on a typing screen. When the game waits and the script is used up,
 // the run ends with exit code 90.
+//
+// A streamed player answers what it last read in the transcript, so every
+// command it is asked for must follow a wait line: when the game reads input
+// again without having announced a wait (a click that missed every box, a
+// second key of a typed line), the streaming back end repeats the last wait
+// line before it asks.
 #include <cstdlib>
 #include <deque>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,14 +30,8 @@ namespace {
 
 class HeadlessBackend final : public Backend {
 public:
-    HeadlessBackend(std::string scriptText, std::string scriptName) : name_(std::move(scriptName)) {
-        std::istringstream in(scriptText);
-        std::string line;
-        while (std::getline(in, line)) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            lines_.push_back(line);
-        }
-    }
+    HeadlessBackend(CommandSource source, std::string scriptName, bool streamed)
+        : name_(std::move(scriptName)), source_(std::move(source)), streamed_(streamed) {}
 
     PointerState ReadPointer(const Framebuffer& fb) override {
         for (;;) {
@@ -63,12 +66,25 @@ private:
 
     // Carries out the next command of the script.
     void Step(const Framebuffer& fb, Want want) {
-        if (next_ >= lines_.size()) {
+        if (streamed_) {
+            if (TracedWaitCount() == waitsAtLastCommand_) {
+                std::string again = "wait pointer";
+                if (want == Want::Key) {
+                    again = LastTracedWait();
+                    if (again != "wait line" && again != "wait key") again = "wait key";
+                }
+                TraceLine(again);
+            }
+            waitsAtLastCommand_ = TracedWaitCount();
+        }
+        std::optional<std::string> next = source_();
+        if (!next) {
             std::cerr << "SCRIPT ENDED\n";
             HaltProgram(90);
         }
-        const std::size_t number = next_ + 1;
-        const std::string line = lines_[next_++];
+        const std::size_t number = ++count_;
+        std::string line = std::move(*next);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
         std::istringstream in(line);
         std::string command;
         in >> command;
@@ -122,8 +138,10 @@ private:
     }
 
     std::string name_;
-    std::vector<std::string> lines_;
-    std::size_t next_ = 0;
+    CommandSource source_;
+    bool streamed_ = false;
+    std::uint64_t waitsAtLastCommand_ = ~std::uint64_t{0};
+    std::size_t count_ = 0;
     std::deque<PointerState> pointerQueue_;
     std::deque<char> keys_;
     PointerState current_;
@@ -133,7 +151,19 @@ private:
 }  // namespace
 
 std::unique_ptr<Backend> MakeHeadlessBackend(std::string scriptText, std::string scriptName) {
-    return std::make_unique<HeadlessBackend>(std::move(scriptText), std::move(scriptName));
+    auto lines = std::make_shared<std::vector<std::string>>();
+    std::istringstream in(scriptText);
+    std::string line;
+    while (std::getline(in, line)) lines->push_back(line);
+    CommandSource source = [lines, next = std::size_t{0}]() mutable -> std::optional<std::string> {
+        if (next >= lines->size()) return std::nullopt;
+        return (*lines)[next++];
+    };
+    return std::make_unique<HeadlessBackend>(std::move(source), std::move(scriptName), false);
+}
+
+std::unique_ptr<Backend> MakeStreamingBackend(CommandSource source, std::string sourceName) {
+    return std::make_unique<HeadlessBackend>(std::move(source), std::move(sourceName), true);
 }
 
 }  // namespace bn
