@@ -24,6 +24,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -606,6 +607,7 @@ int Play(const PlayOptions& o, const fs::path& dir) {
     double lastMonth = 0.0;
     std::string rate = "-";
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
     const int endYear = o.years;
     int yearsDone = 0;
     int games = 1;
@@ -681,6 +683,7 @@ int Play(const PlayOptions& o, const fs::path& dir) {
     }
     bn::SetTrace(nullptr);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     const bool finished = done && out.exitCode == 90;
     if (!finished && findings == 0) {
         std::cerr << "autopilot stopped early: exit code " << out.exitCode << " after " << events << " events, "
@@ -689,7 +692,7 @@ int Play(const PlayOptions& o, const fs::path& dir) {
     }
     std::cout << "summary: promotion " << player.Promotion() << ", seed " << o.seed << ", events " << events
               << ", years " << yearsDone << ", games " << games << ", inputs " << player.Inputs() << ", seconds " << seconds
-              << ", events per second " << (seconds > 0 ? events / seconds : 0.0) << ", findings " << findings << "\n";
+              << ", cpu seconds " << cpu << ", events per second " << (seconds > 0 ? events / seconds : 0.0) << ", findings " << findings << "\n";
     return findings == 0 ? 0 : 1;
 }
 
