@@ -529,7 +529,10 @@ private:
 
     std::optional<std::string> TypedLine() {
         const std::string& prompt = screen_.LastText();
-        if (screen_.Wait() == "key" || Contains(prompt, "(Y")) return std::string(dice_.Chance(50) ? "key Y" : "key N");
+        const bool yesNo = Contains(prompt, "(Y");
+        if (screen_.Wait() == "key") return std::string(yesNo && dice_.Chance(50) ? "key Y" : "key N");
+        if (repeats_ > 40) return "type " + std::to_string(dice_.Below(1000));  // the answers so far did not do
+        if (yesNo) return std::string(dice_.Chance(50) ? "type Y" : "type N");
         if (Contains(prompt, "NUMBER") || Contains(prompt, "PAY") || Contains(prompt, "HOW MANY")) {
             return "type " + std::to_string(1 + dice_.Below(20));
         }
