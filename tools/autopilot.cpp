@@ -20,7 +20,9 @@
 // files that lost their exact sizes.
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -108,6 +110,18 @@ struct Rect {
     int x1, y1, x2, y2, c;
 };
 
+// The first `count` whole numbers of a transcript line, after its first word.
+std::array<int, 5> Numbers(std::string_view line, int count) {
+    std::array<int, 5> out{};
+    std::size_t at = line.find(' ');
+    for (int i = 0; i < count && at != std::string_view::npos; ++i) {
+        ++at;
+        std::from_chars(line.data() + at, line.data() + line.size(), out[static_cast<std::size_t>(i)]);
+        at = line.find_first_of(" /", at);
+    }
+    return out;
+}
+
 class ScreenModel {
 public:
     void Feed(const std::string& line) {
@@ -124,12 +138,13 @@ public:
             return;
         }
         if (line.starts_with("Draw")) {
-            std::istringstream in(line);
-            std::string op, colours, justify;
+            // DrawText X Y COLOUR/SHADOW JUSTIFY "TEXT"
             ScreenText t;
-            in >> op >> t.x >> t.y >> colours >> justify;
-            t.colour = std::atoi(colours.c_str());
-            t.small = op == "DrawSmallText";
+            const auto numbers = Numbers(line, 3);
+            t.x = numbers[0];
+            t.y = numbers[1];
+            t.colour = numbers[2];
+            t.small = line.starts_with("DrawSmallText");
             const auto q = line.find('"');
             if (q != std::string::npos && line.size() >= q + 2) t.text = line.substr(q + 1, line.size() - q - 2);
             for (auto& old : texts_) {
@@ -143,11 +158,9 @@ public:
             return;
         }
         if (line.starts_with("rect ") || line.starts_with("bar ")) {
-            std::istringstream in(line);
-            std::string op;
-            Rect r{};
-            in >> op >> r.x1 >> r.y1 >> r.x2 >> r.y2 >> r.c;
-            if (op == "rect") {
+            const auto n = Numbers(line, 5);
+            const Rect r{n[0], n[1], n[2], n[3], n[4]};
+            if (line[0] == 'r') {
                 rects_.push_back(r);
             } else {
                 // A filled bar covers what was drawn under it.

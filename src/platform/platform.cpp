@@ -336,6 +336,18 @@ void OutTextXY(int x, int y, std::string_view text) {
         for (std::size_t i = 0; i < text.size(); ++i) {
             const auto& g = Glyph(static_cast<unsigned char>(text[i]));
             const int cx = left + static_cast<int>(i) * thickness;
+            if (n == 1 && OnScreen(cx, top) && OnScreen(cx + 7, top + 7)) {
+                // The small size inside the screen: the glyph's pixels directly.
+                const auto value = static_cast<std::uint8_t>(s.colour & 15);
+                for (int r = 0; r < 8; ++r) {
+                    std::uint8_t* row = &s.fb.At(cx, top + r);
+                    const int bits = g[static_cast<std::size_t>(r)];
+                    for (int b = 0; b < 8; ++b) {
+                        if (bits & (0x80 >> b)) row[b] = value;
+                    }
+                }
+                continue;
+            }
             for (int r = 0; r < 8; ++r) {
                 // Each run of set bits of a glyph row is one filled rectangle.
                 const int bits = g[static_cast<std::size_t>(r)];
