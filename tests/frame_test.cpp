@@ -1,6 +1,7 @@
 // The program frame: start-up check, opening screens, start menu, main screen
 // and its menus, the new-promoter screen and the cheats.
 #include <filesystem>
+#include <map>
 
 #include "data/files.h"
 #include "data/history.h"
@@ -78,6 +79,25 @@ TEST(StartUp, FirstRunRebuildsEveryFileThenFindsThemPresent) {
             "DrawSmallText 20 " + std::to_string(y) + " 9/1 LT \"" + std::string(file) + " IS PRESENT\"";
         EXPECT_NE(trace.find(line), std::string::npos) << line;
         y += 20;
+    }
+}
+
+// A single lost file, the others present, is rebuilt at its own size; the
+// game goes on to its start menu.
+TEST(StartUp, EachLostFileAloneIsRebuilt) {
+    TempDir dir;
+    GraphicsFiles();
+    const std::string script = std::string(kNext) + kNext + kNext + Menu6('G') + kYes;
+    ASSERT_EQ(test::RunGameProgram(script), 1);
+    std::map<std::string, std::uintmax_t> sizes;
+    for (const char* file : kDataFiles) sizes[file] = std::filesystem::file_size(file);
+    for (const char* file : kDataFiles) {
+        std::filesystem::remove(file);
+        std::string trace;
+        EXPECT_EQ(test::RunGameProgram(script, &trace), 1) << file << " lost:\n" << trace.substr(trace.size() > 600 ? trace.size() - 600 : 0);
+        ASSERT_TRUE(std::filesystem::exists(file)) << file;
+        EXPECT_EQ(std::filesystem::file_size(file), sizes[file]) << file;
+        EXPECT_NE(trace.find(std::string(file) + "!\""), std::string::npos) << file << ": no reset line";
     }
 }
 

@@ -2,9 +2,13 @@
 // back end, and checks the rules that hold between events after every event.
 //
 //   autopilot [--seed N] [--years N] [--promotion ECW|WWF|WCW|FED|random]
-//             [--dir FOLDER] [--trace FILE] [--quiet]
+//             [--dir FOLDER] [--from FOLDER] [--trace FILE] [--quiet]
 //   autopilot --monkey [--seed N] [--runs N] [--inputs N] [--dir FOLDER]
 //   either: [--hang-seconds N]  (the bound on the time between two inputs)
+//
+// --from copies the files of a data folder (starter rosters, say) into the
+// fresh working folder first; without it the game starts from the files it
+// builds itself, the plain reset's test dummies.
 //
 // The player decides only by what the current screen shows: the transcript
 // lines since the last clear (texts, framed boxes, console lines and the kind
@@ -578,9 +582,18 @@ private:
 // ---------------------------------------------------------------------------
 // Running the game in a folder of its own.
 
+// The data files to start from (starter rosters, a saved game): copied into
+// the fresh folder; the game rebuilds whatever is missing.
+fs::path startFiles;
+
 void PrepareFolder(const fs::path& dir, bool fresh) {
     if (fresh) fs::remove_all(dir);
     fs::create_directories(dir);
+    if (fresh && !startFiles.empty()) {
+        for (const auto& entry : fs::directory_iterator(startFiles)) {
+            if (entry.is_regular_file()) fs::copy_file(entry.path(), dir / entry.path().filename());
+        }
+    }
     fs::current_path(dir);
     for (const char* f : {"GRAPH.TPU", "EGAVGA.BGI"}) {
         if (!fs::exists(f)) std::ofstream(f) << "BN4400 GRAPHICS STAMP\n";
@@ -798,6 +811,11 @@ int Monkey(const MonkeyOptions& o, const fs::path& dir) {
         if (problems > 20) break;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::cout << "monkey files afterwards:";
+    for (const auto& entry : fs::directory_iterator(fs::current_path())) {
+        if (entry.is_regular_file()) std::cout << " " << entry.path().filename().string() << "=" << entry.file_size();
+    }
+    std::cout << "\n";
     std::cout << "monkey: runs " << o.runs << ", inputs per run " << o.inputs << ", seconds " << seconds << ", exits";
     for (const auto& [code, n] : exits) std::cout << " " << code << "x" << n;
     std::cout << ", problems " << problems << "\n";
@@ -824,6 +842,7 @@ int main(int argc, char** argv) {
         else if (a == "--years") play.years = std::stoi(value());
         else if (a == "--promotion") play.promotion = value();
         else if (a == "--dir") dir = value();
+        else if (a == "--from") startFiles = fs::absolute(value());
         else if (a == "--trace") play.tracePath = fs::absolute(value()).string();
         else if (a == "--quiet") play.quiet = true;
         else if (a == "--monkey") monkeyMode = true;
@@ -832,7 +851,7 @@ int main(int argc, char** argv) {
         else if (a == "--hang-seconds") hangBoundSeconds = std::stoi(value());
         else {
             std::cerr << "usage: autopilot [--seed N] [--years N] [--promotion ECW|WWF|WCW|FED|random] [--dir D]"
-                         " [--trace FILE] [--quiet] | --monkey [--seed N] [--runs N] [--inputs N] [--dir D]\n";
+                         " [--from D] [--trace FILE] [--quiet] | --monkey [--seed N] [--runs N] [--inputs N] [--dir D]\n";
             return 2;
         }
     }

@@ -63,6 +63,8 @@ const CheckedFile kCheckedFiles[] = {
     {"BN440E.DAT", [] { ResetPromotion("FED"); }, "FANTASY FED RESET DUE TO MISSING FILE - BN440E.DAT!"},
     {"BN4400.CHA",
      [] {
+         // The records are written into the file, so it must exist first.
+         CreateEmptyFile("BN4400.CHA");
          for (int i = 0; i < 4; ++i) WriteChampionsRecord(i, VacantChampions());
      },
      "CHAMPIONS RESET DUE TO MISSING FILE - BN4400.CHA!"},
