@@ -8,6 +8,8 @@
 #                the only folder that includes SDL
 #   1 data       game state, records, files and the rules on them
 #   2 kit        the screen kit
+#     checks     the rules that hold between events, checked on the state and
+#                the files (no drawing; used by tests and tools)
 #   3 common     screen pieces several areas share (profile, contract lines,
 #                user errors)
 #   4 booking match show business roster records setup   the screens of each area
@@ -28,7 +30,7 @@ fi
 declare -A rank=(
     [platform]=0
     [data]=1
-    [kit]=2
+    [kit]=2 [checks]=2
     [common]=3
     [booking]=4 [match]=4 [show]=4 [business]=4 [roster]=4 [records]=4 [setup]=4
     [frame]=5

@@ -1,17 +1,26 @@
 // The headless back end: no window; the player is a script of commands.
 //
-// Commands are taken in order as the game asks for input. Pointer commands
+// The commands come from a source pulled one at a time, only when the game
+// asks for input: the lines of a script (a file, a pipe, standard input) or a
+// program playing in-process. Commands are taken in order. Pointer commands
 // answer pointer readings; typed lines and keys go to the keyboard buffer
 // (typing ahead is kept, as a keyboard would). A pointer command met while the
 // game waits for the keyboard is dropped with a warning, as a click does
 // nothing on a typing screen. When the game waits and the script is used up,
 // the run ends with exit code 90.
+//
+// A streamed player answers what it last read in the transcript, so every
+// command it is asked for must follow a wait line: when the game reads input
+// again without having announced a wait (a click that missed every box, a
+// second key of a typed line), the streaming back end repeats the last wait
+// line before it asks.
 #include <chrono>
 #include <cstdlib>
 #include <deque>
 #include <istream>
-#include <memory>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -25,8 +34,8 @@ namespace {
 
 class HeadlessBackend final : public Backend {
 public:
-    HeadlessBackend(std::unique_ptr<std::istream> script, std::string scriptName, std::vector<std::string> readAhead)
-        : name_(std::move(scriptName)), script_(std::move(script)), readAhead_(readAhead.begin(), readAhead.end()) {}
+    HeadlessBackend(CommandSource source, std::string scriptName, bool streamed)
+        : name_(std::move(scriptName)), source_(std::move(source)), streamed_(streamed) {}
 
     PointerState ReadPointer(const Framebuffer& fb, const KeyClicks& keys) override {
         keyClicks_ = keys;
@@ -70,11 +79,24 @@ private:
 
     // Carries out the next command of the script.
     void Step(const Framebuffer& fb, Want want) {
-        std::string line;
-        if (!NextLine(line)) {
+        if (streamed_) {
+            if (TracedWaitCount() == waitsAtLastCommand_) {
+                std::string again = "wait pointer";
+                if (want == Want::Key) {
+                    again = LastTracedWait();
+                    if (again != "wait line" && again != "wait key") again = "wait key";
+                }
+                TraceLine(again);
+            }
+            waitsAtLastCommand_ = TracedWaitCount();
+        }
+        std::optional<std::string> next = source_();
+        if (!next) {
             std::cerr << "SCRIPT ENDED\n";
             HaltProgram(90);
         }
+        std::string line = std::move(*next);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
         const std::size_t number = ++lineNumber_;
         std::istringstream in(line);
         std::string command;
@@ -139,26 +161,14 @@ private:
         }
     }
 
-    // The next line of the script; it is read only now, so a script that comes
-    // through a pipe can be written while the game runs.
-    bool NextLine(std::string& line) {
-        if (!readAhead_.empty()) {
-            line = std::move(readAhead_.front());
-            readAhead_.pop_front();
-        } else if (!script_ || !std::getline(*script_, line)) {
-            return false;
-        }
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        return true;
-    }
-
     void Warn(std::size_t number, const std::string& what) {
         std::cerr << name_ << ":" << number << ": " << what << '\n';
     }
 
     std::string name_;
-    std::unique_ptr<std::istream> script_;
-    std::deque<std::string> readAhead_;
+    CommandSource source_;
+    bool streamed_ = false;
+    std::uint64_t waitsAtLastCommand_ = ~std::uint64_t{0};
     std::size_t lineNumber_ = 0;
     std::deque<PointerState> pointerQueue_;
     std::deque<char> keys_;
@@ -175,7 +185,25 @@ std::unique_ptr<Backend> MakeHeadlessBackend(std::string scriptText, std::string
 
 std::unique_ptr<Backend> MakeHeadlessBackend(std::unique_ptr<std::istream> script, std::string scriptName,
                                              std::vector<std::string> readAhead) {
-    return std::make_unique<HeadlessBackend>(std::move(script), std::move(scriptName), std::move(readAhead));
+    // The script is read a line at a time, only when the game asks, so a
+    // script that comes through a pipe can be written while the game runs.
+    auto ahead = std::make_shared<std::deque<std::string>>(readAhead.begin(), readAhead.end());
+    std::shared_ptr<std::istream> in(std::move(script));
+    CommandSource source = [ahead, in]() -> std::optional<std::string> {
+        if (!ahead->empty()) {
+            std::string line = std::move(ahead->front());
+            ahead->pop_front();
+            return line;
+        }
+        std::string line;
+        if (!in || !std::getline(*in, line)) return std::nullopt;
+        return line;
+    };
+    return std::make_unique<HeadlessBackend>(std::move(source), std::move(scriptName), false);
+}
+
+std::unique_ptr<Backend> MakeStreamingBackend(CommandSource source, std::string sourceName) {
+    return std::make_unique<HeadlessBackend>(std::move(source), std::move(sourceName), true);
 }
 
 }  // namespace bn

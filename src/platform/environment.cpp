@@ -6,6 +6,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/platform.h"
@@ -47,7 +48,9 @@ bool ConfigurePlatformFromEnvironment() {
     static std::ofstream trace;
     static std::ofstream record;
 
-    if (const char* path = std::getenv("BN4400_TRACE"); path != nullptr && *path != '\0') {
+    if (const char* path = std::getenv("BN4400_TRACE"); path != nullptr && std::string_view(path) == "-") {
+        SetTrace(&std::cout);
+    } else if (path != nullptr && *path != '\0') {
         trace.open(path, std::ios::out | std::ios::trunc);
         if (trace) SetTrace(&trace);
         else std::cerr << "cannot write the transcript " << path << '\n';
@@ -58,7 +61,19 @@ bool ConfigurePlatformFromEnvironment() {
     if (seeded) SetFixedClock(seed);
 
     bool scripted = false;
-    if (const char* path = std::getenv("BN4400_SCRIPT"); path != nullptr && *path != '\0') {
+    if (const char* path = std::getenv("BN4400_SCRIPT"); path != nullptr && std::string_view(path) == "-") {
+        // Streamed play: one line of standard input per command, read only
+        // when the game asks for input. A first "seed N" cannot be looked
+        // ahead at here; BN4400_SEED fixes the clock instead.
+        SetBackend(MakeStreamingBackend(
+            []() -> std::optional<std::string> {
+                std::string line;
+                if (!std::getline(std::cin, line)) return std::nullopt;
+                return line;
+            },
+            "stdin"));
+        scripted = true;
+    } else if (path != nullptr && *path != '\0') {
         auto in = std::make_unique<std::ifstream>(path, std::ios::binary);
         if (!*in) {
             std::cerr << "cannot read the script " << path << '\n';

@@ -94,12 +94,20 @@ void FillRect(int x1, int y1, int x2, int y2, int colour) {
     y1 = std::max(y1, 0);
     x2 = std::min(x2, kScreenWidth - 1);
     y2 = std::min(y2, kScreenHeight - 1);
-    for (int y = y1; y <= y2; ++y) {
-        for (int x = x1; x <= x2; ++x) S().fb.At(x, y) = static_cast<std::uint8_t>(colour & 15);
-    }
+    if (x1 > x2 || y1 > y2) return;
+    // One look-up of the state and a run of bytes per row: the whole game's
+    // drawing (glyph pixels included) comes through here.
+    Framebuffer& fb = S().fb;
+    const auto value = static_cast<std::uint8_t>(colour & 15);
+    for (int y = y1; y <= y2; ++y) std::fill(&fb.At(x1, y), &fb.At(x2, y) + 1, value);
 }
 
 void DrawLine(int x1, int y1, int x2, int y2, int colour) {
+    if (x1 == x2 || y1 == y2) {
+        // Frames are made of straight lines: fill them as runs.
+        FillRect(x1, y1, x2, y2, colour);
+        return;
+    }
     int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
     int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
     int err = dx + dy;
@@ -330,11 +338,30 @@ void OutTextXY(int x, int y, std::string_view text) {
         for (std::size_t i = 0; i < text.size(); ++i) {
             const auto& g = Glyph(static_cast<unsigned char>(text[i]));
             const int cx = left + static_cast<int>(i) * thickness;
-            for (int r = 0; r < 8; ++r) {
-                for (int b = 0; b < 8; ++b) {
-                    if (g[static_cast<std::size_t>(r)] & (0x80 >> b)) {
-                        FillRect(cx + b * n, top + r * n, cx + b * n + n - 1, top + r * n + n - 1, s.colour);
+            if (n == 1 && OnScreen(cx, top) && OnScreen(cx + 7, top + 7)) {
+                // The small size inside the screen: the glyph's pixels directly.
+                const auto value = static_cast<std::uint8_t>(s.colour & 15);
+                for (int r = 0; r < 8; ++r) {
+                    std::uint8_t* row = &s.fb.At(cx, top + r);
+                    const int bits = g[static_cast<std::size_t>(r)];
+                    for (int b = 0; b < 8; ++b) {
+                        if (bits & (0x80 >> b)) row[b] = value;
                     }
+                }
+                continue;
+            }
+            for (int r = 0; r < 8; ++r) {
+                // Each run of set bits of a glyph row is one filled rectangle.
+                const int bits = g[static_cast<std::size_t>(r)];
+                for (int b = 0; b < 8;) {
+                    if (!(bits & (0x80 >> b))) {
+                        ++b;
+                        continue;
+                    }
+                    int e = b;
+                    while (e + 1 < 8 && (bits & (0x80 >> (e + 1)))) ++e;
+                    FillRect(cx + b * n, top + r * n, cx + e * n + n - 1, top + r * n + n - 1, s.colour);
+                    b = e + 1;
                 }
             }
         }
@@ -551,7 +578,25 @@ bool ClockIsFixed() { return S().fixedClock; }
 void SetTrace(std::ostream* out) { TraceSlot() = out; }
 std::ostream* Trace() { return TraceSlot(); }
 
+namespace {
+std::uint64_t& WaitCountSlot() {
+    static std::uint64_t count = 0;
+    return count;
+}
+std::string& LastWaitSlot() {
+    static std::string last;
+    return last;
+}
+}  // namespace
+
+std::uint64_t TracedWaitCount() { return WaitCountSlot(); }
+std::string_view LastTracedWait() { return LastWaitSlot(); }
+
 void TraceLine(std::string_view line) {
+    if (line.starts_with("wait")) {
+        ++WaitCountSlot();
+        LastWaitSlot() = line;
+    }
     if (std::ostream* out = TraceSlot()) {
         *out << line << '\n';
         // Waits, pauses and the end are where a reader of a live transcript looks.

@@ -10,8 +10,10 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -146,6 +148,10 @@ int Random(int n);                      // uniform 0..n-1; 0 when n <= 0
 void SetTrace(std::ostream* out);
 std::ostream* Trace();
 void TraceLine(std::string_view line);
+// How many wait lines were traced so far, and the last of them ("" before the
+// first). Counted whether or not a transcript is written.
+std::uint64_t TracedWaitCount();
+std::string_view LastTracedWait();
 // Recording: the input the game reads, written in the script's own syntax so
 // a session can be replayed headless. Off unless a stream is set.
 void SetRecording(std::ostream* out);
@@ -189,10 +195,19 @@ void ResetPlatform();
 std::unique_ptr<Backend> MakeHeadlessBackend(std::string scriptText, std::string scriptName = "script");
 std::unique_ptr<Backend> MakeHeadlessBackend(std::unique_ptr<std::istream> script, std::string scriptName,
                                              std::vector<std::string> readAhead = {});
+// The next command of a streamed script, pulled only when the game needs input;
+// nullopt when the player has no more (the end of the script).
+using CommandSource = std::function<std::optional<std::string>()>;
+// Headless back end fed one command at a time. Every pull follows a wait line
+// of the transcript: a read that the game did not announce repeats the last
+// wait line first, so a player reading the transcript up to each wait line
+// always knows when to answer.
+std::unique_ptr<Backend> MakeStreamingBackend(CommandSource source, std::string sourceName = "stream");
 
 // Reads the environment: BN4400_TRACE=FILE writes the transcript there,
 // BN4400_SEED=N fixes the clock, BN4400_SCRIPT=FILE installs the headless back
-// end, BN4400_RECORD=FILE records the session. Returns true when a back end was
+// end (FILE "-": the streaming back end on standard input, and TRACE "-" writes
+// the transcript on standard output), BN4400_RECORD=FILE records the session. Returns true when a back end was
 // installed (a script); otherwise the caller installs the window.
 bool ConfigurePlatformFromEnvironment();
 

@@ -1,0 +1,253 @@
+#include "checks/invariants.h"
+
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <memory>
+#include <string_view>
+
+#include "data/files.h"
+#include "data/high_scores.h"
+#include "data/history.h"
+#include "data/records.h"
+#include "data/roster.h"
+#include "data/save_slots.h"
+
+namespace bn {
+
+namespace {
+
+std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+bool Blank(std::string_view name) { return name.empty() || name == " "; }
+
+// The name of record k of the roster file in play, or nullopt-like "?" when
+// the file cannot hold it.
+std::string RecordName(const GameState& g, int k) {
+    const std::string file(g.rosterFileName.View());
+    if (file.empty() || !FileExists(file) || CountRecords(file, kWrestlerRecordSize) <= k) return "?";
+    WrestlerBytes bytes{};
+    ReadRecordAt(file, k, bytes.data(), bytes.size());
+    return std::string(DecodeWrestlerRecord(bytes).name.View());
+}
+
+struct Listing {
+    std::string where;
+    std::string name;
+};
+
+}  // namespace
+
+std::vector<std::string> CheckWrestlers(const GameState& g, Census& census) {
+    std::vector<std::string> out;
+    std::map<int, std::vector<Listing>> byRecord;
+    std::map<std::string, int> byName;
+    const int rosterLast = std::min<int>(g.rosterEnd - 1, kRosterRows);
+    for (int r = 1; r <= rosterLast; ++r) {
+        const RosterEntry& row = g.roster[static_cast<std::size_t>(r)];
+        byRecord[row.recordNumber].push_back({"roster row " + std::to_string(r), std::string(row.name.View())});
+        ++byName[std::string(row.name.View())];
+    }
+    const int poolLast = std::min<int>(g.poolLast, kPoolRows - 1);
+    for (int p = 0; p <= poolLast; ++p) {
+        const RosterEntry& row = g.pool[static_cast<std::size_t>(p)];
+        byRecord[row.recordNumber].push_back({"pool row " + std::to_string(p), std::string(row.name.View())});
+        ++byName[std::string(row.name.View())];
+    }
+    for (const auto& [record, places] : byRecord) {
+        if (places.size() > 1) {
+            std::string where;
+            for (const Listing& l : places) where += (where.empty() ? "" : ", ") + l.where + " " + Quoted(l.name);
+            out.push_back("record " + std::to_string(record) + " listed " + std::to_string(places.size()) +
+                          " times: " + where);
+        }
+        if (census.gone.count(record) != 0) {
+            out.push_back("record " + std::to_string(record) + " " + Quoted(places.front().name) +
+                          " is back in " + places.front().where + " after it was gone");
+        }
+    }
+    for (const auto& [name, count] : byName) {
+        if (count > 1) out.push_back("name " + Quoted(name) + " listed " + std::to_string(count) + " times");
+    }
+    for (int record : census.known) {
+        if (byRecord.count(record) != 0) continue;
+        const std::string name = RecordName(g, record);
+        if (Blank(name)) {
+            census.gone.insert(record);
+        } else {
+            out.push_back("record " + std::to_string(record) + " " + Quoted(name) +
+                          " is lost: in neither the roster nor the pool, and not deleted");
+        }
+    }
+    census.known.clear();
+    for (const auto& [record, places] : byRecord) census.known.insert(record);
+    return out;
+}
+
+std::vector<std::string> CheckRanges(const GameState& g) {
+    std::vector<std::string> out;
+    auto bad = [&out](const std::string& what, long long value) {
+        out.push_back(what + " out of range: " + std::to_string(value));
+    };
+    if (g.rosterEnd < 1 || g.rosterEnd > kRosterRows + 1) bad("rosterEnd", g.rosterEnd);
+    if (g.poolLast < -1 || g.poolLast > kPoolRows - 1) bad("poolLast", g.poolLast);
+    for (int r = 1; r <= kRosterRows; ++r) {
+        const RosterEntry& row = g.roster[static_cast<std::size_t>(r)];
+        const bool used = r < g.rosterEnd;
+        if (used && Blank(row.name.View())) out.push_back("roster row " + std::to_string(r) + " in use but blank");
+        if (!used && !Blank(row.name.View())) {
+            out.push_back("roster row " + std::to_string(r) + " past rosterEnd " + std::to_string(g.rosterEnd) +
+                          " holds " + Quoted(row.name.View()));
+        }
+        if (used && (row.recordNumber < 0 || row.recordNumber > kLastProspectRecord)) {
+            bad("recordNumber of roster row " + std::to_string(r), row.recordNumber);
+        }
+    }
+    for (int p = 0; p < kPoolRows; ++p) {
+        const RosterEntry& row = g.pool[static_cast<std::size_t>(p)];
+        const bool used = p <= g.poolLast;
+        if (used && Blank(row.name.View())) out.push_back("pool row " + std::to_string(p) + " in use but blank");
+        if (!used && !Blank(row.name.View())) {
+            out.push_back("pool row " + std::to_string(p) + " past poolLast " + std::to_string(g.poolLast) +
+                          " holds " + Quoted(row.name.View()));
+        }
+        if (used && (row.recordNumber < 0 || row.recordNumber > kLastProspectRecord)) {
+            bad("recordNumber of pool row " + std::to_string(p), row.recordNumber);
+        }
+    }
+    if (ValidMonth(g.month) != g.month) out.push_back("month out of range: " + std::to_string(g.month));
+    if (g.yearIndex < 0 || g.yearIndex > 9999) bad("yearIndex", g.yearIndex);
+    if (g.calendarYear != g.yearIndex + 2000) {
+        out.push_back("calendarYear " + std::to_string(g.calendarYear) + " is not 2000 + yearIndex " +
+                      std::to_string(g.yearIndex));
+    }
+    if (g.currentVenue < 0 || g.currentVenue > 24) bad("currentVenue", g.currentVenue);
+    if (g.currentSponsor < 0 || g.currentSponsor > 15) bad("currentSponsor", g.currentSponsor);
+    for (std::size_t i = 0; i < g.sponsorOffers.size(); ++i) {
+        if (g.sponsorOffers[i] < 0 || g.sponsorOffers[i] > 15) bad("sponsorOffers[" + std::to_string(i) + "]", g.sponsorOffers[i]);
+    }
+    if (g.prospectSlot < 1 || g.prospectSlot > 10) bad("prospectSlot", g.prospectSlot);
+    if (g.firstProspectSlot < 1 || g.firstProspectSlot > 10) bad("firstProspectSlot", g.firstProspectSlot);
+    for (int w = 0; w < 43; ++w) {
+        const int v = g.card.Word(w);
+        if (w % 7 == 0 && w != 42) {
+            if (v < 0 || v > NOBODY) bad("card word " + std::to_string(w) + " (match type)", v);
+        } else if (v < 0 || v > NOBODY || (v > kRosterRows && v != UNSET && v != NOBODY)) {
+            bad("card word " + std::to_string(w), v);
+        }
+    }
+    const RosterSizes sizes = FileExists(kSizeFileName) && FileSizeOf(kSizeFileName) == kSizeFileSize
+                                  ? ReadSizeFile()
+                                  : RosterSizes{};
+    for (int i = 0; i < 4; ++i) {
+        if (sizes.counts[static_cast<std::size_t>(i)] < kMinRosterCount ||
+            sizes.counts[static_cast<std::size_t>(i)] > kMaxRosterCount) {
+            bad("size file count " + std::to_string(i), sizes.counts[static_cast<std::size_t>(i)]);
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> CheckTitleHolders(const GameState& g) {
+    std::vector<std::string> out;
+    std::set<std::string> roster;
+    for (int r = 1; r < g.rosterEnd && r <= kRosterRows; ++r) {
+        roster.insert(std::string(g.roster[static_cast<std::size_t>(r)].name.View()));
+    }
+    const std::pair<const char*, std::string_view> holders[] = {
+        {"primary champion", g.primaryChampion.View()},   {"secondary champion", g.secondaryChampion.View()},
+        {"tertiary champion", g.tertiaryChampion.View()}, {"tag champion 1", g.tagChampion1.View()},
+        {"tag champion 2", g.tagChampion2.View()},
+    };
+    for (const auto& [what, name] : holders) {
+        if (name != "VACANT" && roster.count(std::string(name)) == 0) {
+            out.push_back(std::string(what) + " " + Quoted(name) + " is neither VACANT nor on the roster");
+        }
+    }
+    const bool tagVacant = g.tagChampion1.View() == "VACANT" && g.tagChampion2.View() == "VACANT";
+    if (tagVacant != (g.tagTeamName.View() == "VACANT")) {
+        out.push_back("tag team name " + Quoted(g.tagTeamName.View()) + " with champions " +
+                      Quoted(g.tagChampion1.View()) + " and " + Quoted(g.tagChampion2.View()));
+    }
+    return out;
+}
+
+std::vector<std::string> CheckMoneyAndPoints(const GameState& g) {
+    std::vector<std::string> out;
+    constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
+    for (const auto& [what, value] : {std::pair<const char*, std::int64_t>{"money", g.money}, {"points", g.points}}) {
+        if (value >= kMax || value <= kMin) out.push_back(std::string(what) + " at the limit of its width: " + std::to_string(value));
+    }
+    return out;
+}
+
+std::vector<std::string> CheckFileSizes(const GameState& g) {
+    std::vector<std::string> out;
+    auto expect = [&out](const std::string& file, std::int64_t size) {
+        if (!FileExists(file)) {
+            out.push_back(file + " is missing");
+        } else if (FileSizeOf(file) != size) {
+            out.push_back(file + " has " + std::to_string(FileSizeOf(file)) + " bytes, not " + std::to_string(size));
+        }
+    };
+    // A result history holds whole years of 48 records.
+    auto years = [&out](const std::string& file) -> std::int64_t {
+        if (!FileExists(file)) {
+            out.push_back(file + " is missing");
+            return 0;
+        }
+        const std::int64_t year = static_cast<std::int64_t>(kResultRecordSize) * kEventsPerYear;
+        const std::int64_t size = FileSizeOf(file);
+        if (size == 0 || size % year != 0) {
+            out.push_back(file + " has " + std::to_string(size) + " bytes, not a whole number of years of " +
+                          std::to_string(year));
+        }
+        return size / year;
+    };
+    expect(std::string(kSizeFileName), kSizeFileSize);
+    expect("BN4400.CHA", 4 * kChampionsRecordSize);
+    expect(std::string(kSaveFileName), kSaveSlots * kSaveRecordSize);
+    expect(std::string(kHighScoreFileName), kHighScoreEntries * kHighScoreRecordSize);
+    for (const char* file : {"BN4400.DAT", "BN440F.DAT", "BN440W.DAT", "BN440E.DAT"}) {
+        expect(file, kRecordsPerRoster * kWrestlerRecordSize);
+    }
+    for (char letter : {'A', 'B', 'C', 'D', 'E'}) {
+        expect(TitleHistoryFile(letter), 4 * kTitleRecordSize);
+        years(ResultHistoryFile(letter));
+    }
+    // The working history must reach the record of the event last played.
+    const std::int64_t held = years(ResultHistoryFile('E'));
+    if (g.promotionCode.View() != "NON" && g.yearIndex >= held) {
+        out.push_back(ResultHistoryFile('E') + " holds " + std::to_string(held) + " years, too few for yearIndex " +
+                      std::to_string(g.yearIndex));
+    }
+    return out;
+}
+
+std::vector<std::string> CheckSaveRoundTrip(const GameState& g) {
+    std::vector<std::string> out;
+    const SaveBytes first = EncodeSaveRecord(g);
+    auto copy = std::make_unique<GameState>();
+    DecodeSaveRecord(first, *copy);
+    const SaveBytes second = EncodeSaveRecord(*copy);
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        if (first[i] != second[i]) {
+            out.push_back("save record changes in a save and load at byte " + std::to_string(i) + ": " +
+                          std::to_string(first[i]) + " becomes " + std::to_string(second[i]));
+            break;
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> CheckInvariants(const GameState& g, Census& census) {
+    std::vector<std::string> out;
+    for (auto part : {CheckWrestlers(g, census), CheckRanges(g), CheckTitleHolders(g), CheckMoneyAndPoints(g),
+                      CheckFileSizes(g), CheckSaveRoundTrip(g)}) {
+        out.insert(out.end(), part.begin(), part.end());
+    }
+    return out;
+}
+
+}  // namespace bn
