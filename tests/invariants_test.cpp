@@ -81,8 +81,10 @@ TEST_F(InvariantsTest, RangesHoldersMoneyAndFilesAreChecked) {
     EXPECT_TRUE(Mentions(CheckRanges(game), "roster row 5 past rosterEnd 1 holds \"GHOST\""));
     test::NewRosterGame();
 
-    game.primaryChampion = game.pool[0].name;
-    EXPECT_TRUE(Mentions(CheckTitleHolders(game), "primary champion \"" + std::string(game.pool[0].name.View())));
+    game.primaryChampion = "NOBODY WE KNOW";
+    EXPECT_TRUE(Mentions(CheckTitleHolders(game), "primary champion \"NOBODY WE KNOW\" is neither"));
+    game.primaryChampion = game.pool[0].name;   // an unsigned wrestler of the promotion
+    EXPECT_EQ(CheckTitleHolders(game), std::vector<std::string>{});
     game.primaryChampion = "VACANT";
     game.tagTeamName = "THE DUMMIES";
     EXPECT_TRUE(Mentions(CheckTitleHolders(game), "tag team name \"THE DUMMIES\""));

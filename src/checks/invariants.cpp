@@ -150,9 +150,15 @@ std::vector<std::string> CheckRanges(const GameState& g) {
 
 std::vector<std::string> CheckTitleHolders(const GameState& g) {
     std::vector<std::string> out;
-    std::set<std::string> roster;
+    // A title belongs to a wrestler of the promotion: one under contract, or
+    // one of its talent pool (a new game's champions come from the champions
+    // file before anybody is signed).
+    std::set<std::string> promotion;
     for (int r = 1; r < g.rosterEnd && r <= kRosterRows; ++r) {
-        roster.insert(std::string(g.roster[static_cast<std::size_t>(r)].name.View()));
+        promotion.insert(std::string(g.roster[static_cast<std::size_t>(r)].name.View()));
+    }
+    for (int p = 0; p <= g.poolLast && p < kPoolRows; ++p) {
+        promotion.insert(std::string(g.pool[static_cast<std::size_t>(p)].name.View()));
     }
     const std::pair<const char*, std::string_view> holders[] = {
         {"primary champion", g.primaryChampion.View()},   {"secondary champion", g.secondaryChampion.View()},
@@ -160,8 +166,8 @@ std::vector<std::string> CheckTitleHolders(const GameState& g) {
         {"tag champion 2", g.tagChampion2.View()},
     };
     for (const auto& [what, name] : holders) {
-        if (name != "VACANT" && roster.count(std::string(name)) == 0) {
-            out.push_back(std::string(what) + " " + Quoted(name) + " is neither VACANT nor on the roster");
+        if (name != "VACANT" && promotion.count(std::string(name)) == 0) {
+            out.push_back(std::string(what) + " " + Quoted(name) + " is neither VACANT nor a wrestler of the promotion");
         }
     }
     const bool tagVacant = g.tagChampion1.View() == "VACANT" && g.tagChampion2.View() == "VACANT";

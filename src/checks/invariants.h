@@ -29,7 +29,7 @@ std::vector<std::string> CheckWrestlers(const GameState& g, Census& census);
 // rosterEnd, poolLast, the rows in use and the blank rows behind them, record
 // numbers, the calendar, card words and the other indices within their ranges.
 std::vector<std::string> CheckRanges(const GameState& g);
-// Every title holder is "VACANT" or a wrestler on the roster.
+// Every title holder is "VACANT" or a wrestler of the promotion (roster or pool).
 std::vector<std::string> CheckTitleHolders(const GameState& g);
 // Money and points within their 32-bit widths and short of the limit at which
 // an addition is held instead of wrapping round.
