@@ -23,12 +23,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (fuzz::ProbeErrors(size)) fuzz::Check(!fuzz::Guard([whole] { ReadResultRecord(whole % 2 ? -1 : whole); }));
 
-    // A slot's copy holds every whole record, and at least a year.
+    // A slot's copy holds every whole year of records (a trailing part-year
+    // is dropped), and at least a year.
     fuzz::Check(fuzz::Guard([] { SaveHistories(3); }));
     const Bytes copy = ReadWholeFile("GAMEC.HIS");
-    const auto expected = static_cast<std::size_t>(std::max<std::int64_t>(whole, kEventsPerYear)) * kResultRecordSize;
+    const std::int64_t years = whole / kEventsPerYear * kEventsPerYear;
+    const auto expected = static_cast<std::size_t>(std::max<std::int64_t>(years, kEventsPerYear)) * kResultRecordSize;
     fuzz::Check(copy.size() == expected);
-    fuzz::Check(whole == 0 || std::equal(data, data + whole * kResultRecordSize, copy.begin()));
+    fuzz::Check(years == 0 || std::equal(data, data + years * kResultRecordSize, copy.begin()));
 
     fuzz::WriteInput("GAMED.HIS", data, size);
     fuzz::Check(fuzz::Guard([] { LoadHistories(4); }));
