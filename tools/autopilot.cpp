@@ -363,7 +363,11 @@ public:
         started_ = false;
         intent_ = Intent::None;
         savedSlot_ = -1;
+        gaveUp_ = false;
+        triedLoadAfterGameOver_ = false;
     }
+    // Whether the player quit because the game could not go on.
+    bool GaveUp() const { return gaveUp_; }
     bool TakeLoaded() { const bool l = loaded_; loaded_ = false; return l; }
     std::uint64_t Inputs() const { return inputs_; }
     int RosterSeen() const { return rosterSeen_; }
@@ -372,7 +376,19 @@ private:
     std::optional<std::string> MainScreen(const std::vector<ScreenBox>& boxes) {
         if (!AtMainScreen()) return std::nullopt;
         hiresLeft_ = hiresLeft_ < 0 ? 0 : hiresLeft_;
-        if (const ScreenBox* over = BoxLabelled(boxes, "GAME OVER")) return Click(*over);
+        if (BoxLabelled(boxes, "GAME OVER")) {
+            // Too few fit wrestlers and no money: no event can be staged and
+            // nobody can be hired. Load the last save once in a game when
+            // there is one, else give the game up and start a new one.
+            if (savedSlot_ >= 0 && !triedLoadAfterGameOver_) {
+                triedLoadAfterGameOver_ = true;
+                intent_ = Intent::Load;
+                if (const ScreenBox* b = BoxLabelled(boxes, "GAME OPTIONS")) return Click(*b);
+            }
+            intent_ = Intent::Quit;
+            gaveUp_ = true;
+            if (const ScreenBox* b = BoxLabelled(boxes, "EXIT")) return Click(*b);
+        }
         const ScreenBox* next = BoxLabelled(boxes, "NEXT EVENT");
         const int roll = dice_.Below(100);
         if (rosterSeen_ < 16 && hireTries_ < 4) {
@@ -516,6 +532,7 @@ private:
         if (!yes || !no) return std::nullopt;
         // Never end the game or wipe anything; otherwise say yes now and then,
         // to a signing and a hire more often.
+        if (intent_ == Intent::Quit && screen_.HasText("QUIT")) return Click(*yes);
         static const char* kNever[] = {"QUIT", "RESET", "NEW GAME", "DELETE", "START AGAIN"};
         for (const char* word : kNever) {
             if (screen_.HasText(word)) return Click(*no);
@@ -559,7 +576,7 @@ private:
         return "type " + std::string(kWords[dice_.Below(8)]) + " " + kWords[dice_.Below(8)];
     }
 
-    enum class Intent { None, Save, Saving, Load, Loading, Company };
+    enum class Intent { None, Save, Saving, Load, Loading, Company, Quit };
 
     const PlayOptions& o_;
     ScreenModel& screen_;
@@ -574,6 +591,8 @@ private:
     int hireTries_ = 0;
     int hiresLeft_ = 0;
     Intent intent_ = Intent::None;
+    bool gaveUp_ = false;                   // quit a game that could not go on
+    bool triedLoadAfterGameOver_ = false;
     int companyVisits_ = 0;
     int savedSlot_ = -1;
     bool loaded_ = false;
@@ -630,6 +649,7 @@ int Play(const PlayOptions& o, const fs::path& dir) {
     Player player(o, screen);
     bn::Census census;
     bool censusTaken = false;
+    std::string censusPromotion;
     int events = 0;
     int findings = 0;
     std::int16_t lastYear = -1;
@@ -646,6 +666,9 @@ int Play(const PlayOptions& o, const fs::path& dir) {
     auto afterEvent = [&]() {
         const bn::GameState& g = bn::game;
         if (player.TakeLoaded()) censusTaken = false;
+        // A change of job (a rival's offer taken) brings another promotion's
+        // wrestlers: the count of who is where starts again.
+        if (g.promotionCode.View() != censusPromotion) censusTaken = false;
         if (g.yearIndex == lastYear && g.month == lastMonth) return;
         const bool first = lastYear < 0;
         if (!first && g.yearIndex > lastYear) yearsDone += g.yearIndex - lastYear;
@@ -655,6 +678,7 @@ int Play(const PlayOptions& o, const fs::path& dir) {
             census = bn::Census{};
             bn::CheckWrestlers(g, census);
             censusTaken = true;
+            censusPromotion = std::string(g.promotionCode.View());
         }
         if (first) return;
         ++events;
@@ -694,7 +718,8 @@ int Play(const PlayOptions& o, const fs::path& dir) {
         }
         // Fired at the end of a year: the game is over, and the player starts
         // the program again on the same files with a new game.
-        if (out.exitCode != 1 || !screen.HasText("GAME OVER") || done || findings > 0) break;
+        // A game given up at "GAME OVER" ends the same way.
+        if (out.exitCode != 1 || !(screen.HasText("GAME OVER") || player.GaveUp()) || done || findings > 0) break;
         if (lastYear >= 0) yearsDone += 1;
         if (yearsDone >= endYear) {
             done = true;
