@@ -53,5 +53,26 @@ TEST(Season, AYearOfEventsThenTheYearEndAndOnIntoFebruary) {
     EXPECT_EQ(test::ReadBytes("TEMPO.BHI").size(), 4 * kTitleRecordSize);
 }
 
+// The first "WWF" pay-per-view forces a royal rumble into the main event; the
+// rest of the card holds a triple threat, a three-way tag dance and more.
+TEST(Season, AWwfJanuaryPayPerViewWithItsRoyalRumble) {
+    TempDir dir;
+    Headless h("", 7);
+    test::StartPresetGame("WWF", 22);
+    WriteDefaultHighScores();
+    ResetTitleHistory('E');
+    ResetResultHistory('E', 0);
+    for (int r = 1; r < game.rosterEnd; ++r) game.roster[static_cast<std::size_t>(r)].contractMonths = 40;
+    h.SetScript(BookingScript());
+    ASSERT_FALSE(h.Run([] { StartNextEvent(); }).halted);
+    EXPECT_EQ(game.month, 1.25);
+    EXPECT_TRUE(h.Has("DrawSmallText 320 88 10/2 CC \"WWF WORLD HEAVYWEIGHT TITLE MATCH!!!\""));
+    EXPECT_TRUE(h.Has("DrawSmallText 320 113 12/4 CC \"WWF ROYAL RUMBLE\""));
+    EXPECT_TRUE(h.Has(" WINS THE TRIPLE THREAT MATCH!\""));
+    EXPECT_TRUE(h.Has(" HAVE ELIMINATED "));
+    EXPECT_NE(game.primaryChampion, "VACANT");
+    EXPECT_EQ(h.Find("\"CLICK MOUSE TO ADVANCE\"").size(), 6u);
+}
+
 }  // namespace
 }  // namespace bn
