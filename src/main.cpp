@@ -3,19 +3,24 @@
 #include <csignal>
 #include <iostream>
 
+#include "command_line.h"
 #include "frame/program.h"
 #include "platform/platform.h"
 #ifdef BN_HAVE_WINDOW
 #include "platform/window.h"
 #endif
 
-int main() {
+int main(int argc, char** argv) {
     // SIGTERM and SIGINT end the game at once in whatever state it is, waiting
     // or not; a save in progress is completed or undone at the next start.
     std::signal(SIGTERM, SIG_DFL);
     std::signal(SIGINT, SIG_DFL);
+    bn::CommandLine options;
+    if (const auto code = bn::ApplyCommandLine(argc, argv, options)) return *code;
     try {
-        if (!bn::ConfigurePlatformFromEnvironment()) {
+        const bool scripted = bn::ConfigurePlatformFromEnvironment();
+        if (const auto code = bn::EnterDataFolder(options)) return *code;
+        if (!scripted) {
 #ifdef BN_HAVE_WINDOW
             auto window = bn::MakeWindowBackend();
             if (!window) return 1;

@@ -1,0 +1,129 @@
+#include "command_line.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+
+#ifndef BN_VERSION
+#define BN_VERSION "0.0.0"
+#endif
+
+namespace bn {
+
+namespace {
+
+// One option: its name, whether it takes a value, and where it goes.
+struct OptionRow {
+    const char* name;
+    const char* value;  // the value's name in the usage, nullptr for a flag
+    const char* help;
+    void (*set)(CommandLine& options, const std::string& value);
+};
+
+const OptionRow kOptions[] = {
+    {"--data", "DIR", "use DIR as the data folder (default: the current folder)",
+     [](CommandLine& o, const std::string& v) { o.dataFolder = v; }},
+    {"--help", nullptr, "show this help and exit", [](CommandLine& o, const std::string&) { o.help = true; }},
+    {"--version", nullptr, "show the version and exit",
+     [](CommandLine& o, const std::string&) { o.version = true; }},
+};
+
+const OptionRow* FindOption(const std::string& name) {
+    for (const OptionRow& row : kOptions) {
+        if (name == row.name) return &row;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+    ParsedCommandLine parsed;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string name = arguments[i];
+        std::optional<std::string> value;
+        // "--data=DIR" is the same as "--data DIR".
+        if (const auto eq = name.find('='); name.starts_with("--") && eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name.resize(eq);
+        }
+        const OptionRow* row = FindOption(name);
+        if (row == nullptr) {
+            parsed.error = "unknown option '" + arguments[i] + "'";
+            return parsed;
+        }
+        if (row->value == nullptr) {
+            if (value) {
+                parsed.error = "option '" + name + "' takes no value";
+                return parsed;
+            }
+            row->set(parsed.options, "");
+            continue;
+        }
+        if (!value) {
+            if (i + 1 >= arguments.size()) {
+                parsed.error = "option '" + name + "' needs a value (" + row->value + ")";
+                return parsed;
+            }
+            value = arguments[++i];
+        }
+        if (value->empty()) {
+            parsed.error = "option '" + name + "' needs a value (" + row->value + ")";
+            return parsed;
+        }
+        row->set(parsed.options, *value);
+    }
+    return parsed;
+}
+
+std::string UsageText() {
+    std::string text =
+        "Usage: bn4400 [OPTION]...\n"
+        "Bruiser Nation 4400: run a professional-wrestling promotion in the year 2000.\n"
+        "Without options the game runs in the current folder, which holds its data files.\n"
+        "\n"
+        "Options:\n";
+    for (const OptionRow& row : kOptions) {
+        std::string left = std::string("  ") + row.name;
+        if (row.value != nullptr) left += std::string(" ") + row.value;
+        if (left.size() < 20) left.resize(20, ' ');
+        else left += "  ";
+        text += left + row.help + "\n";
+    }
+    return text;
+}
+
+std::string VersionText() { return std::string("bn4400 ") + BN_VERSION + "\n"; }
+
+std::optional<int> ApplyCommandLine(int argc, char** argv, CommandLine& options) {
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+    const ParsedCommandLine parsed = ParseCommandLine(arguments);
+    if (!parsed.error.empty()) {
+        std::cerr << "bn4400: " << parsed.error << "\n" << UsageText();
+        return 2;
+    }
+    options = parsed.options;
+    if (options.help) {
+        std::cout << UsageText();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << VersionText();
+        return 0;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> EnterDataFolder(const CommandLine& options) {
+    if (options.dataFolder && ::chdir(options.dataFolder->c_str()) != 0) {
+        std::cerr << "bn4400: cannot use the data folder '" << *options.dataFolder << "': " << std::strerror(errno)
+                  << "\n";
+        return 2;
+    }
+    return std::nullopt;
+}
+
+}  // namespace bn

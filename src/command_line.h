@@ -1,0 +1,41 @@
+// The program's command line: a bare `bn4400` runs in the current folder and
+// takes no arguments; the options below are additions around the game.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bn {
+
+struct CommandLine {
+    bool help = false;
+    bool version = false;
+    std::optional<std::string> dataFolder;  // --data DIR
+};
+
+// What parsing gave: the options, or the reason the line was refused.
+struct ParsedCommandLine {
+    CommandLine options;
+    std::string error;  // empty when the line was accepted
+};
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// The text of --help.
+std::string UsageText();
+// The text of --version.
+std::string VersionText();
+
+// Parses the program's arguments and answers --help and --version. Returns the
+// exit code when the program is to end now (after printing the answer, or the
+// refusal with the usage on stderr), nothing when the game should start.
+std::optional<int> ApplyCommandLine(int argc, char** argv, CommandLine& options);
+
+// Makes the data folder the current folder (the game reads and writes its
+// files there). Called after the environment's files (script, transcript,
+// recording) are opened, so their relative names mean the folder the program
+// was started in. Returns the exit code when the folder cannot be used.
+std::optional<int> EnterDataFolder(const CommandLine& options);
+
+}  // namespace bn
