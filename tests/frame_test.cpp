@@ -261,6 +261,23 @@ TEST(NewGame, FantasyKeepsTheEcwBaseUnlessChanged) {
     EXPECT_TRUE(h.Has("DrawSmallText 65 66 9/1 CC \"TCW\""));
 }
 
+// A name typed with accents is kept, shown, traced and recorded as its plain
+// letters; a character that cannot be shown is not kept.
+TEST(NewGame, PromoterNameWithAccentsIsKeptAsPlainLetters) {
+    TempDir dir;
+    GraphicsFiles();
+    Headless h;
+    std::ostringstream recording;
+    SetRecording(&recording);
+    const auto r = NewGameToMainScreen(h, 'B', "click 165 145\ntype José Núñez😀\n");
+    SetRecording(nullptr);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(game.promoterName, "Jose Nunez");
+    EXPECT_TRUE(h.Has("input line \"Jose Nunez\""));
+    EXPECT_TRUE(h.Has("DrawSmallText 165 145 9/1 CC \"Jose Nunez\""));
+    EXPECT_NE(recording.str().find("\ntype Jose Nunez\n"), std::string::npos) << recording.str();
+}
+
 TEST(NewGame, PresetBoxesCannotBeEdited) {
     TempDir dir;
     Headless h("click 65 65\nclick 365 65\n" + std::string(kNext) + kNext);

@@ -96,8 +96,12 @@ void ConsoleWrite(std::string_view text);
 void ConsoleWriteLine(std::string_view text);
 // Reads one line of at most maxLength characters (further ones are ignored,
 // Backspace edits), echoing it; the Enter ends the line and moves the cursor.
+// Typed text is kept as printable ASCII: a Latin letter with accents becomes
+// its plain letters, which the limit counts ("ss" for a sharp s counts 2), and
+// any other character that cannot be shown is refused (see PlainLetters). A
+// cursor marks the typing position while the console waits.
 std::string ConsoleReadLine(int maxLength);
-// Reads one character without echo.
+// Reads one character without echo (a letter with accents as its plain letter).
 char ConsoleReadKey();
 
 // ---------------------------------------------------------------------------
@@ -166,7 +170,8 @@ public:
     // Next pointer state (see PointerRead); shows fb before it blocks. A key
     // of `keys` gives a press at its point, then the release.
     virtual PointerState ReadPointer(const Framebuffer& fb, const KeyClicks& keys) = 0;
-    // Next character typed ('\r' Enter, '\b' Backspace); shows fb and blocks.
+    // Next byte of typed text, which is UTF-8 ('\r' Enter, '\b' Backspace);
+    // shows fb and blocks.
     virtual char ReadChar(const Framebuffer& fb) = 0;
     virtual void SetPointerVisible(bool visible) = 0;
     // Shows fb and waits; the window stays responsive meanwhile.
