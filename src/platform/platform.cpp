@@ -75,6 +75,11 @@ std::ostream*& RecordSlot() {
 
 void MarkDrawn() { S().drawnSinceWait = true; }
 
+DrawnTextCounts& TextCountSlot() {
+    static DrawnTextCounts counts;
+    return counts;
+}
+
 // A transcript line of a drawing primitive: its name and its numbers.
 void TraceNumbers(const char* what, std::initializer_list<int> numbers) {
     if (!Trace()) return;
@@ -296,7 +301,10 @@ std::array<std::array<std::uint8_t, 3>, 16> DefaultPalette() {
 
 const Framebuffer& Screen() { return S().fb; }
 
+const DrawnTextCounts& TextCounts() { return TextCountSlot(); }
+
 void ClearDevice() {
+    ++TextCountSlot().screens;
     S().fb.pixels.fill(0);
     S().keyClicks = {};
     MarkDrawn();
@@ -403,9 +411,18 @@ void OutTextXY(int x, int y, std::string_view text) {
     const int length = TextWidth(text);
     const int thickness = 8 * n;
     MarkDrawn();
+    // The cells of the text, for the count of texts that leave the screen.
+    auto count = [&](int x1, int y1, int x2, int y2) {
+        DrawnTextCounts& c = TextCountSlot();
+        ++c.texts;
+        if (text.empty() || (x1 >= 0 && y1 >= 0 && x2 < kScreenWidth && y2 < kScreenHeight)) return;
+        ++c.outside;
+        c.lastOutside = std::to_string(x) + ' ' + std::to_string(y) + " size " + std::to_string(n) + ' ' + Quote(text);
+    };
     if (s.direction == TextDirection::Horizontal) {
         const int left = s.hJustify == HJustify::Centre ? x - length / 2 : x;
         const int top = s.vJustify == VJustify::Centre ? y - thickness / 2 : y;
+        count(left, top, left + length - 1, top + thickness - 1);
         for (std::size_t i = 0; i < text.size(); ++i) {
             const auto& g = Glyph(static_cast<unsigned char>(text[i]));
             const int cx = left + static_cast<int>(i) * thickness;
@@ -443,6 +460,7 @@ void OutTextXY(int x, int y, std::string_view text) {
     // column across x, vertical justification places the run along y.
     const int left = s.hJustify == HJustify::Centre ? x - thickness / 2 : x;
     const int bottom = s.vJustify == VJustify::Centre ? y + length / 2 - 1 : y + length - 1;
+    count(left, bottom - length + 1, left + thickness - 1, bottom);
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto& g = Glyph(static_cast<unsigned char>(text[i]));
         const int base = bottom - static_cast<int>(i) * thickness;

@@ -82,6 +82,19 @@ void SetTextStyle(TextDirection direction, int size);  // size n: glyphs 8n pixe
 int TextWidth(std::string_view text);                // at the current size
 void OutTextXY(int x, int y, std::string_view text); // current colour, size, justification
 
+// What the screen has shown: every clearing of the screen, every text
+// OutTextXY drew, and each of those whose character cells do not all lie on
+// the screen (the last of them kept as "x y size N TEXT", with its position as
+// given). The counts only grow, from the program's start; a check compares
+// them before and after the screens it watches.
+struct DrawnTextCounts {
+    std::uint64_t screens = 0;
+    std::uint64_t texts = 0;
+    std::uint64_t outside = 0;
+    std::string lastOutside;
+};
+const DrawnTextCounts& TextCounts();
+
 // The 8x8 glyph of a character: row r is glyph[r], bit 7 the leftmost pixel.
 const std::array<std::uint8_t, 8>& Glyph(unsigned char c);
 
