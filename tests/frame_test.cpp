@@ -142,17 +142,31 @@ TEST(StartUp, FinishesAStoppedSaveBeforeTheCheck) {
     EXPECT_FALSE(std::filesystem::exists("BN4400.JNL"));
 }
 
+// Started in a folder without a graphics file (an empty one too), the game
+// shows its message on the text console and on stderr, waits for Enter and
+// ends with exit code 1, leaving no file of its own in the folder.
 TEST(StartUp, MissingGraphicsFileStopsAfterEnter) {
-    for (const char* missing : {"GRAPH.TPU", "EGAVGA.BGI"}) {
+    struct Case { const char* missing; std::vector<const char*> present; };
+    const Case cases[] = {{"GRAPH.TPU", {}}, {"GRAPH.TPU", {"EGAVGA.BGI"}}, {"EGAVGA.BGI", {"GRAPH.TPU"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.missing) + " missing, " + std::to_string(c.present.size()) + " present");
         TempDir dir;
-        GraphicsFiles();
-        std::filesystem::remove(missing);
-        std::string trace;
+        for (const char* file : c.present) test::WriteBytes(file, {'x'});
+        std::string trace, errors;
         EXPECT_EQ(test::RunGameProgram("", &trace), 90);  // waits for Enter
-        EXPECT_EQ(test::RunGameProgram("key ENTER\n", &trace), 1);
-        const std::string message = "GAME CANNOT RUN AS " + std::string(missing) + " IS MISSING OR CORRUPTED!";
+        EXPECT_EQ(test::RunGameProgram("key ENTER\n", &trace, &errors), 1);
+        const std::string message = "GAME CANNOT RUN AS " + std::string(c.missing) + " IS MISSING OR CORRUPTED!";
         EXPECT_NE(trace.find(message), std::string::npos);
-        EXPECT_FALSE(std::filesystem::exists("BN4400.SIZ"));
+        EXPECT_EQ(errors, message + "\n");
+        // What is left: the graphics file that was there, and the harness's
+        // script, transcript and stderr.
+        std::vector<std::string> left;
+        for (const auto& e : std::filesystem::directory_iterator(".")) left.push_back(e.path().filename().string());
+        std::sort(left.begin(), left.end());
+        std::vector<std::string> expected = {"test.err", "test.script", "test.trace"};
+        expected.insert(expected.end(), c.present.begin(), c.present.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(left, expected);
     }
 }
 

@@ -680,11 +680,6 @@ std::optional<CsvError> ImportChampionsCsv(std::string_view csv) {
         const ChampionsBytes b = EncodeChampionsRecord(c);
         content.insert(content.end(), b.begin(), b.end());
     }
-    if (haveFile) {
-        // Records past the four stay as they were.
-        const Bytes existing = ReadWholeFile(kChampionsFileName);
-        if (existing.size() > content.size()) content.insert(content.end(), existing.begin() + content.size(), existing.end());
-    }
     ReplaceFile(kChampionsFileName, content);
     return std::nullopt;
 }
