@@ -29,6 +29,8 @@ struct OptionRow {
 const OptionRow kOptions[] = {
     {"--data", "DIR", "use DIR as the data folder (default: the current folder)",
      [](CommandLine& o, const std::string& v) { o.dataFolder = v; }},
+    {"--continue", nullptr, "go on with the game saved after the last event (the autosave)",
+     [](CommandLine& o, const std::string&) { o.continueGame = true; }},
     {"--fullscreen", nullptr, "start in full screen",
      [](CommandLine& o, const std::string&) { o.fullscreen = true; }},
     {"--help", nullptr, "show this help and exit", [](CommandLine& o, const std::string&) { o.help = true; }},

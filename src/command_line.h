@@ -12,6 +12,7 @@ struct CommandLine {
     bool help = false;
     bool version = false;
     std::optional<std::string> dataFolder;  // --data DIR
+    bool continueGame = false;              // --continue: from the autosave
     bool fullscreen = false;                // --fullscreen
 };
 

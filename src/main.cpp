@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
             return 1;
 #endif
         }
-        bn::RunProgram();
+        bn::RunProgram(options.continueGame);
         return 0;
     } catch (const bn::Halt& halt) {
         return halt.code;

@@ -1,19 +1,17 @@
 // Save slots: the slot list, saving and loading a game with its histories.
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <functional>
-#include <map>
 
 #include "data_test_util.h"
+#include "kill_util.h"
 
 namespace bn {
 namespace {
 
+using test::Folder;
+using test::FolderNow;
 using test::Headless;
+using test::KilledAtStep;
+using test::PutFolder;
 using test::ReadBytes;
 using test::Slice;
 using test::TempDir;
@@ -84,40 +82,6 @@ SlotFiles SlotNow(int slot) {
     const char letter = static_cast<char>('A' + slot);
     return {Slice(ReadBytes("BN4400.SAV"), slot * 8903u, 8903), ReadBytes(ResultHistoryFile(letter)),
             ReadBytes(TitleHistoryFile(letter))};
-}
-
-using Folder = std::map<std::string, std::vector<unsigned char>>;
-Folder FolderNow() {
-    Folder f;
-    for (const auto& e : std::filesystem::directory_iterator(".")) {
-        f[e.path().filename().string()] = ReadBytes(e.path().filename().string());
-    }
-    return f;
-}
-void PutFolder(const Folder& f) {
-    for (const auto& e : std::filesystem::directory_iterator(".")) std::filesystem::remove_all(e.path());
-    for (const auto& [name, bytes] : f) test::WriteBytes(name, bytes);
-}
-
-int stepsBeforeKill = 0;
-void KillAtStep() {
-    if (--stepsBeforeKill == 0) ::raise(SIGKILL);
-}
-
-// Runs fn in a child process that is killed right after its step-th change of
-// the folder. True when it was killed; false when fn ended first.
-bool KilledAtStep(int step, const std::function<int()>& fn) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        stepsBeforeKill = step;
-        SetDiskStepHook(KillAtStep);
-        ::_exit(fn());
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return true;
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "step " << step;
-    return false;
 }
 
 // A save killed after every step that changes the folder, and then the next

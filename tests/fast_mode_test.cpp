@@ -101,7 +101,8 @@ test::Folder FilesOf(const std::string& folder) {
 // The same script in three data folders: without an options file, with fast
 // mode off and with it on. Sixteen wrestlers are hired through their
 // profiles (160 pauses of the skill bars) and the first pay-per-view runs its
-// six matches: every transcript is the same, and so is every file.
+// six matches: every transcript is the same, and so is every file (the two
+// runs with an options file also keep the autosave).
 TEST(FastMode, AFastRunGivesTheSameTranscriptAndFilesAsARunAtTheNormalPace) {
     test::TempDir dir;
     for (const char* folder : {"plain", "normal", "fast"}) PlayFolder(folder);
@@ -129,7 +130,9 @@ TEST(FastMode, AFastRunGivesTheSameTranscriptAndFilesAsARunAtTheNormalPace) {
 
     const test::Folder normalFiles = FilesOf("normal");
     EXPECT_TRUE(FilesOf("fast") == normalFiles);
-    EXPECT_TRUE(FilesOf("plain") == normalFiles);
+    test::Folder withoutAutosave = normalFiles;
+    EXPECT_EQ(std::erase_if(withoutAutosave, [](const auto& f) { return f.first.starts_with("AUTOSAVE."); }), 3u);
+    EXPECT_TRUE(FilesOf("plain") == withoutAutosave);
 }
 
 }  // namespace
