@@ -185,31 +185,21 @@ TEST(Autosave, AKillAtAnyStepLeavesThePreviousOrTheNewAutosaveWhole) {
             return 0;
         };
         auto finish = [&h] { return h.Run(FinishInterruptedSave).halted ? 3 : 0; };
-        for (int step = 1;; ++step) {
-            test::PutFolder(c.start);
-            if (!test::KilledAtStep(step, save)) break;
-            const test::Folder killed = test::FolderNow();
-            for (int again = 1;; ++again) {
-                test::PutFolder(killed);
-                const bool killedAgain = test::KilledAtStep(again, finish);
-                ASSERT_EQ(finish(), 0);  // the start after that
-                ++kills;
-                test::Folder now = test::FolderNow();
-                const auto autosave = autosaveOf(now);
-                if (autosave == old) {
-                    ++cameOld;
-                } else if (autosave == fresh) {
-                    ++cameNew;
-                } else {
-                    ++mixed;
-                    ADD_FAILURE() << "a mixed autosave after a kill at step " << step << " and completion step "
-                                  << again;
-                }
-                for (const char* name : {"AUTOSAVE.SAV", "AUTOSAVE.HIS", "AUTOSAVE.BHI"}) now.erase(name);
-                EXPECT_TRUE(now == firstStart) << "other files changed, step " << step << "/" << again;
-                if (!killedAgain) break;
+        kills += test::KillAtEveryStep(c.start, save, finish, [&](int step, int again) {
+            test::Folder now = test::FolderNow();
+            const auto autosave = autosaveOf(now);
+            if (autosave == old) {
+                ++cameOld;
+            } else if (autosave == fresh) {
+                ++cameNew;
+            } else {
+                ++mixed;
+                ADD_FAILURE() << "a mixed autosave after a kill at step " << step << " and completion step "
+                              << again;
             }
-        }
+            for (const char* name : {"AUTOSAVE.SAV", "AUTOSAVE.HIS", "AUTOSAVE.BHI"}) now.erase(name);
+            EXPECT_TRUE(now == firstStart) << "other files changed, step " << step << "/" << again;
+        });
     }
     std::cout << "[ KILLS    ] " << kills << " kills, " << mixed << " mixed autosaves (" << cameOld << " old, "
               << cameNew << " new)\n";

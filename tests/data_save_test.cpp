@@ -10,8 +10,6 @@ namespace {
 using test::Folder;
 using test::FolderNow;
 using test::Headless;
-using test::KilledAtStep;
-using test::PutFolder;
 using test::ReadBytes;
 using test::Slice;
 using test::TempDir;
@@ -113,34 +111,24 @@ TEST(SaveAndLoad, ASaveKilledAtAnyStepLeavesEverySlotWhollyOldOrWhollyNew) {
         return h.Run(SaveGame).halted ? 3 : 0;
     };
     auto finish = [&] { return h.Run(FinishInterruptedSave).halted ? 3 : 0; };
-    int kills = 0, mixed = 0, cameOld = 0, cameNew = 0;
-    for (int step = 1;; ++step) {
-        PutFolder(before);
-        if (!KilledAtStep(step, save)) break;
-        const Folder killed = FolderNow();
-        for (int again = 1;; ++again) {
-            PutFolder(killed);
-            const bool killedAgain = KilledAtStep(again, finish);
-            ASSERT_EQ(finish(), 0);  // the start after that
-            ++kills;
-            for (int s = 0; s < 4; ++s) {
-                const SlotFiles now = SlotNow(s);
-                if (now == old[s]) {
-                    if (s == 1) ++cameOld;
-                } else if (s == 1 && now == saved) {
-                    ++cameNew;
-                } else {
-                    ++mixed;
-                    ADD_FAILURE() << "slot " << s + 1 << " mixed after a kill at save step " << step
-                                  << " and completion step " << again;
-                }
+    int mixed = 0, cameOld = 0, cameNew = 0;
+    const int kills = test::KillAtEveryStep(before, save, finish, [&](int step, int again) {
+        for (int s = 0; s < 4; ++s) {
+            const SlotFiles now = SlotNow(s);
+            if (now == old[s]) {
+                if (s == 1) ++cameOld;
+            } else if (s == 1 && now == saved) {
+                ++cameNew;
+            } else {
+                ++mixed;
+                ADD_FAILURE() << "slot " << s + 1 << " mixed after a kill at save step " << step
+                              << " and completion step " << again;
             }
-            for (const auto& [name, bytes] : FolderNow()) {
-                EXPECT_FALSE(name.ends_with(".NEW") || name == kJournalFileName) << name << " left behind";
-            }
-            if (!killedAgain) break;
         }
-    }
+        for (const auto& [name, bytes] : FolderNow()) {
+            EXPECT_FALSE(name.ends_with(".NEW") || name == kJournalFileName) << name << " left behind";
+        }
+    });
     std::cout << "[ KILLS    ] " << kills << " kills, " << mixed << " mixed slots (" << cameOld << " old, "
               << cameNew << " new)\n";
     EXPECT_EQ(mixed, 0);

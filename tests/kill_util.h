@@ -54,4 +54,28 @@ inline bool KilledAtStep(int step, const std::function<int()>& fn) {
     return false;
 }
 
+// Puts `start` in place and runs `change` killed after its first, second, ...
+// step on disk, until it runs to its end. After each of those kills, the next
+// start's completion `finish` is killed after each of its own steps in turn,
+// then run whole, and `look(step, again)` examines the folder. Returns the
+// number of kills.
+inline int KillAtEveryStep(const Folder& start, const std::function<int()>& change,
+                           const std::function<int()>& finish, const std::function<void(int, int)>& look) {
+    int kills = 0;
+    for (int step = 1;; ++step) {
+        PutFolder(start);
+        if (!KilledAtStep(step, change)) break;
+        const Folder killed = FolderNow();
+        for (int again = 1;; ++again) {
+            PutFolder(killed);
+            const bool killedAgain = KilledAtStep(again, finish);
+            EXPECT_EQ(finish(), 0);  // the start after that
+            ++kills;
+            look(step, again);
+            if (!killedAgain) break;
+        }
+    }
+    return kills;
+}
+
 }  // namespace bn::test
