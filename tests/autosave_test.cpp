@@ -113,20 +113,26 @@ TEST(Autosave, OffItWritesNothingAndContinueWithoutOneStartsAsUsual) {
 
     const std::string opening = test::Next() + test::Next() + test::Next() + test::Click(577, 420) +
                                 test::Click(263, 270);
+    // A record cut short comes with whole history files; a folder takes the
+    // record's place.
     const struct {
         const char* what;
-        std::vector<unsigned char> record;
+        int record;  // its size; -1: none, -2: a folder
         const char* said;
     } cases[] = {
-        {"none", {}, "AUTOSAVE.SAV is missing"},
-        {"a record cut short", std::vector<unsigned char>(100, 0), "AUTOSAVE.SAV has the wrong size"},
+        {"none", -1, "AUTOSAVE.SAV is missing"},
+        {"a record cut short", 100, "AUTOSAVE.SAV has the wrong size"},
+        {"a folder in its place", -2, "AUTOSAVE.SAV is not a plain file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        if (!c.record.empty()) {
-            test::WriteBytes("play/AUTOSAVE.SAV", c.record);
+        std::filesystem::remove("play/AUTOSAVE.SAV");
+        if (c.record >= 0) {
+            test::WriteBytes("play/AUTOSAVE.SAV", std::vector<unsigned char>(static_cast<std::size_t>(c.record), 0));
             test::WriteBytes("play/AUTOSAVE.HIS", {});
             test::WriteBytes("play/AUTOSAVE.BHI", std::vector<unsigned char>(4 * kTitleRecordSize, 0));
+        } else if (c.record == -2) {
+            std::filesystem::create_directory("play/AUTOSAVE.SAV");
         }
         ASSERT_EQ(test::RunGameProgramWith("", "--data play --continue", opening, &trace, &errors), 1);
         EXPECT_EQ(errors, std::string("bn4400: no autosave to continue (") + c.said +

@@ -1,6 +1,7 @@
 #include "data/save_slots.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -91,6 +92,8 @@ std::string AutosaveProblem() {
     };
     for (const auto& f : files) {
         if (!FileExists(f.name)) return std::string(f.name) + " is missing";
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(f.name, error)) return std::string(f.name) + " is not a plain file";
         const std::int64_t size = FileSizeOf(f.name);
         if (size < f.least || size > f.most) return std::string(f.name) + " has the wrong size";
     }
