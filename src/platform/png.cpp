@@ -1,12 +1,13 @@
 // Screenshots as PNG files, without an outside compression library.
 //
-// The screen is stored as a 4-bit paletted image (16 colours, two pixels a
-// byte), every row with filter 0. The image data is a zlib stream made of
+// The screen (with the picture beside it when that is shown) is stored as a
+// 4-bit paletted image (16 colours, two pixels a byte), every row with filter 0. The image data is a zlib stream made of
 // stored (uncompressed) deflate blocks, which needs only the Adler-32 sum; the
 // chunks carry their own CRC-32. The file is written to a temporary name in
 // the target's folder and renamed over the target, so a crash never leaves a
 // half-written picture under the real name.
 #include "platform/platform.h"
+#include "platform/side_panel.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -103,13 +104,20 @@ std::uint8_t Scale63(std::uint8_t v) {
     return static_cast<std::uint8_t>((c * 255u + 31u) / 63u);
 }
 
+// The shown picture: the screen, with the picture beside it when that is
+// shown. With one palette for both (the usual case) it is stored in 4 bits a
+// pixel; when the game has changed its palette, the picture beside it keeps
+// its own colours as entries 16..31 of an 8-bit palette.
 Bytes EncodePng(const Framebuffer& fb) {
+    const int width = ShownWidth();
+    const bool twoPalettes = width > kScreenWidth && fb.palette != PanelPalette();
+    const int depth = twoPalettes ? 8 : 4;
     Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
     Bytes ihdr;
-    PutU32(ihdr, kScreenWidth);
+    PutU32(ihdr, static_cast<std::uint32_t>(width));
     PutU32(ihdr, kScreenHeight);
-    ihdr.push_back(4);  // bit depth
+    ihdr.push_back(static_cast<std::uint8_t>(depth));  // bit depth
     ihdr.push_back(3);  // colour type: paletted
     ihdr.push_back(0);  // compression: deflate
     ihdr.push_back(0);  // filter method 0
@@ -120,17 +128,28 @@ Bytes EncodePng(const Framebuffer& fb) {
     for (const auto& rgb : fb.palette) {
         for (std::uint8_t v : rgb) plte.push_back(Scale63(v));
     }
+    if (twoPalettes) {
+        for (const auto& rgb : PanelPalette()) {
+            for (std::uint8_t v : rgb) plte.push_back(Scale63(v));
+        }
+    }
     PutChunk(png, "PLTE", plte);
 
-    // Each row: filter byte 0, then two pixels a byte, the left one in the high
-    // nibble. Only the low four bits of a pixel name a palette entry.
-    constexpr std::size_t kRowBytes = 1 + kScreenWidth / 2;
+    // Each row: filter byte 0, then the pixels; at 4 bits two a byte, the left
+    // one in the high nibble. Only the low four bits of a pixel name a colour.
+    const std::size_t rowBytes = 1 + static_cast<std::size_t>(width * depth / 8);
     Bytes raw;
-    raw.reserve(kRowBytes * kScreenHeight);
+    raw.reserve(rowBytes * kScreenHeight);
     for (int y = 0; y < kScreenHeight; ++y) {
         raw.push_back(0);
-        for (int x = 0; x < kScreenWidth; x += 2) {
-            raw.push_back(static_cast<std::uint8_t>(((fb.At(x, y) & 0x0F) << 4) | (fb.At(x + 1, y) & 0x0F)));
+        if (depth == 8) {
+            for (int x = 0; x < width; ++x) {
+                raw.push_back(static_cast<std::uint8_t>(ShownIndex(fb, x, y) + (x < kScreenWidth ? 0 : 16)));
+            }
+            continue;
+        }
+        for (int x = 0; x < width; x += 2) {
+            raw.push_back(static_cast<std::uint8_t>((ShownIndex(fb, x, y) << 4) | ShownIndex(fb, x + 1, y)));
         }
     }
     PutChunk(png, "IDAT", ZlibStored(raw));
