@@ -30,24 +30,6 @@ struct PlacedLine {
     std::string_view text;
 };
 
-// A text wider than the screen, broken at the spaces between its words into
-// lines of at most maxChars characters (a word longer than that is cut). The
-// spaces at a break are dropped.
-std::vector<std::string_view> BreakAtWords(std::string_view text, std::size_t maxChars) {
-    std::vector<std::string_view> lines;
-    while (text.size() > maxChars) {
-        std::size_t cut = text.rfind(' ', maxChars);
-        std::size_t end = cut == std::string_view::npos ? 0 : cut;
-        while (end > 0 && text[end - 1] == ' ') --end;
-        if (end == 0) cut = end = maxChars;
-        lines.push_back(text.substr(0, end));
-        while (cut < text.size() && text[cut] == ' ') ++cut;
-        text.remove_prefix(cut);
-    }
-    if (!text.empty() || lines.empty()) lines.push_back(text);
-    return lines;
-}
-
 // Where a text asked for at (x, y) is drawn so that every character of it,
 // and of its shadow `offset` pixels up and to the left, lies on the screen. A
 // text that fits is drawn where it was asked for. One that runs over an edge
@@ -142,6 +124,21 @@ constexpr int kButtonY = (kButtonBox.y1 + kButtonBox.y2) / 2;
 
 // ---------------------------------------------------------------------------
 // Text
+
+std::vector<std::string_view> BreakAtWords(std::string_view text, std::size_t maxChars) {
+    std::vector<std::string_view> lines;
+    while (text.size() > maxChars) {
+        std::size_t cut = text.rfind(' ', maxChars);
+        std::size_t end = cut == std::string_view::npos ? 0 : cut;
+        while (end > 0 && text[end - 1] == ' ') --end;
+        if (end == 0) cut = end = maxChars;
+        lines.push_back(text.substr(0, end));
+        while (cut < text.size() && text[cut] == ' ') ++cut;
+        text.remove_prefix(cut);
+    }
+    if (!text.empty() || lines.empty()) lines.push_back(text);
+    return lines;
+}
 
 void DrawTitleText(int x, int y, int colour, int shadow, std::string_view text) {
     DrawShadowed("DrawTitleText", 6, 2, x, y, colour, shadow, text);
@@ -334,7 +331,7 @@ char ChoiceMenu5(std::string_view title, std::string_view c1, std::string_view c
     DrawButton(back);
     boxes[6] = kBannerStrip;
     static constexpr char kLetters[7] = {'A', 'B', 'C', 'D', 'E', 'F', 'O'};
-    const SayWait said(WaitKind::Menu);
+    const SayWait said(WaitKind::Menu, 0, std::string(back));
     game.menuChoice = kLetters[WaitForBox(boxes, 7)];
     return game.menuChoice;
 }
@@ -353,7 +350,7 @@ char ChoiceMenu6(std::string_view title, std::string_view c1, std::string_view c
     boxes[5].x2 = 494;  // the sixth box's click area reaches a little further right
     boxes[6] = kButtonBox;
     DrawButton(back);
-    const SayWait said(WaitKind::Menu);
+    const SayWait said(WaitKind::Menu, 0, std::string(back));
     game.menuChoice = static_cast<char>('A' + WaitForBox(boxes, 7));
     return game.menuChoice;
 }

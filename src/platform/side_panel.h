@@ -38,7 +38,7 @@ enum class WaitKind : std::uint8_t {
     Button,      // the single button box; `label` is its caption
     AnyClick,    // a click anywhere
     Choice,      // one of two or three captioned boxes; `label` names them ("YES OR NO")
-    Menu,        // a choice menu
+    Menu,        // a choice menu; `label` is its way back (BACK, EXIT)
     RosterPick,  // a wrestler of the roster grid
     NamePick,    // a name of a three-column list of names
     LinePick,    // a line of a list of twelve or thirteen lines

@@ -1,0 +1,16 @@
+// How the panel writes numbers.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace bn::panel {
+
+// "$20,000,000", "-$1,500", "$0".
+std::string Dollars(std::int64_t amount);
+// "1 MONTH", "3 MONTHS".
+std::string Months(int count);
+// A signed number: "+2", "0", "-1".
+std::string Signed(int value);
+
+}  // namespace bn::panel
