@@ -33,6 +33,9 @@ TEST(CommandLine, AcceptsItsOptionsAndRefusesTheRest) {
         {{"-h"}, "unknown option '-h'", ""},
         {{"somefile"}, "unknown option 'somefile'", ""},
         {{"--help=yes"}, "takes no value", ""},
+        {{"--player-data"}, "", ""},
+        {{"--player-data", "--data", "d"}, "name two data folders", ""},
+        {{"--player-data=x"}, "takes no value", ""},
     };
     for (const Case& c : cases) {
         const ParsedCommandLine parsed = ParseCommandLine(c.arguments);
@@ -46,11 +49,13 @@ TEST(CommandLine, AcceptsItsOptionsAndRefusesTheRest) {
     }
     EXPECT_TRUE(ParseCommandLine({"--help"}).options.help);
     EXPECT_TRUE(ParseCommandLine({"--version"}).options.version);
+    EXPECT_TRUE(ParseCommandLine({"--player-data"}).options.playerData);
+    EXPECT_FALSE(ParseCommandLine({}).options.playerData);
 }
 
 TEST(CommandLine, UsageListsEveryOption) {
     const std::string usage = UsageText();
-    for (const char* option : {"--data DIR", "--help", "--version"}) {
+    for (const char* option : {"--data DIR", "--player-data", "--help", "--version", "BN4400_DATA", "XDG_DATA_HOME"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }
