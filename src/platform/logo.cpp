@@ -66,8 +66,8 @@ std::string LogoSvg() {
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"32\" height=\"32\" viewBox=\"0 0 32 32\" "
         "shape-rendering=\"crispEdges\">\n"
-        "<title>Bruiser Nation 4400</title>\n"
-        "<rect width=\"32\" height=\"32\" fill=\"" + colour(kBlack) + "\"/>\n";
+        "<title>Bruiser Nation 4400</title>\n";
+    svg.append("<rect width=\"32\" height=\"32\" fill=\"").append(colour(kBlack)).append("\"/>\n");
     // One path per colour: each run of lit pixels on a row is a strip one pixel high.
     for (const int c : {kLightBlue, kLightRed, kLightGreen}) {
         std::string path;
@@ -76,13 +76,14 @@ std::string LogoSvg() {
                 int end = x;
                 while (end < icon.width && icon.pixels[static_cast<std::size_t>(y * icon.width + end)] == c) ++end;
                 if (end > x) {
-                    path += "M" + std::to_string(x) + " " + std::to_string(y) + "h" + std::to_string(end - x) +
-                            "v1h-" + std::to_string(end - x) + "z";
+                    const std::string width = std::to_string(end - x);
+                    path.append("M").append(std::to_string(x)).append(" ").append(std::to_string(y));
+                    path.append("h").append(width).append("v1h-").append(width).append("z");
                 }
                 x = end > x ? end : x + 1;
             }
         }
-        svg += "<path fill=\"" + colour(c) + "\" d=\"" + path + "\"/>\n";
+        svg.append("<path fill=\"").append(colour(c)).append("\" d=\"").append(path).append("\"/>\n");
     }
     return svg + "</svg>\n";
 }
