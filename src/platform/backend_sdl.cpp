@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "platform/options.h"
+#include "platform/logo.h"
 #include "platform/platform.h"
 #include "platform/window.h"
 
@@ -44,38 +45,16 @@ int LostDisplay(Display*) {
 // display can be opened, and a game in them would wait unseen for ever.
 bool ShowsNothing(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
 
-// The window icon: the logo's letters in the built-in 8x8 font, "BN" in the
-// logo's blue and red above "4400" in its green, on black.
+// The window icon: the logo's letters (see platform/logo.h) as ARGB pixels.
 constexpr int kIconSize = 32;
 std::array<std::uint32_t, kIconSize * kIconSize> IconPixels() {
-    const auto palette = DefaultPalette();
+    const Picture icon = LogoIcon(kIconSize);
     std::array<std::uint32_t, kIconSize * kIconSize> pixels{};
-    auto argb = [&palette](int colour) {
-        const auto& p = palette[static_cast<std::size_t>(colour)];
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        const auto& p = icon.palette[icon.pixels[i]];
         auto scale = [](std::uint8_t v) { return static_cast<std::uint32_t>((v * 255 + 31) / 63); };
-        return 0xff000000u | (scale(p[0]) << 16) | (scale(p[1]) << 8) | scale(p[2]);
-    };
-    pixels.fill(argb(0));
-    auto letter = [&](char c, int left, int top, int size, int colour) {
-        const auto& g = Glyph(static_cast<unsigned char>(c));
-        for (int r = 0; r < 8; ++r) {
-            for (int b = 0; b < 8; ++b) {
-                if ((g[static_cast<std::size_t>(r)] & (0x80 >> b)) == 0) continue;
-                for (int dy = 0; dy < size; ++dy) {
-                    for (int dx = 0; dx < size; ++dx) {
-                        const int x = left + b * size + dx;
-                        const int y = top + r * size + dy;
-                        if (x >= 0 && y >= 0 && x < kIconSize && y < kIconSize) {
-                            pixels[static_cast<std::size_t>(y * kIconSize + x)] = argb(colour);
-                        }
-                    }
-                }
-            }
-        }
-    };
-    letter('B', 0, 2, 2, 9);
-    letter('N', 16, 2, 2, 12);
-    for (int i = 0; i < 4; ++i) letter("4400"[i], 8 * i, 22, 1, 10);
+        pixels[i] = 0xff000000u | (scale(p[0]) << 16) | (scale(p[1]) << 8) | scale(p[2]);
+    }
     return pixels;
 }
 
