@@ -324,11 +324,9 @@ private:
                 break;
             }
             case SDL_TEXTINPUT:
+                // The text as UTF-8, every byte: the console keeps what it can show.
                 if (readingKeys_) {
-                    for (const char* p = event.text.text; *p != '\0'; ++p) {
-                        const unsigned char c = static_cast<unsigned char>(*p);
-                        if (c >= 0x20 && c <= 0x7e) keys_.push_back(static_cast<char>(c));
-                    }
+                    for (const char* p = event.text.text; *p != '\0'; ++p) keys_.push_back(*p);
                 }
                 break;
             default:
