@@ -1,0 +1,227 @@
+// The browser back end. The page (web/runtime.js) queues the canvas's mouse
+// events and the keys as small records; the game takes them from the queue
+// whenever it reads input, and when the queue is empty it awaits a promise
+// that the next event resolves. Asyncify turns that await into a plain
+// blocking call here, so an idle game runs no code at all: no timer, no
+// animation frame, nothing until an input event arrives.
+//
+// The game's picture goes to the canvas at every wait, at the size the game
+// gives (the canvas takes its width and height from each picture), as RGBA
+// bytes from the palette.
+#include <emscripten.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/web.h"
+
+// The page's side; each body is JavaScript run in the page.
+EM_JS(int, bn_web_has_page, (), { return Module.bnWeb && Module.bnWeb.hasPage() ? 1 : 0; });
+// Takes the oldest queued event into out[0..3]: its kind, then its numbers. 0
+// when the queue is empty.
+EM_JS(int, bn_web_take_event, (int* out), { return Module.bnWeb.takeEvent(out); });
+// Resolves when the queue holds an event; the game is idle until then.
+EM_ASYNC_JS(void, bn_web_wait_event, (), { await Module.bnWeb.waitEvent(); });
+EM_ASYNC_JS(void, bn_web_sleep, (int milliseconds), { await Module.bnWeb.sleep(milliseconds); });
+EM_JS(void, bn_web_present, (const std::uint8_t* rgba, int width, int height),
+      { Module.bnWeb.present(rgba, width, height); });
+EM_JS(void, bn_web_pointer_visible, (int visible), { Module.bnWeb.pointerVisible(visible !== 0); });
+EM_JS(void, bn_web_show_fatal, (const char* message), { Module.bnWeb.showFatal(UTF8ToString(message)); });
+EM_ASYNC_JS(void, bn_web_flush_storage, (), { await Module.bnWeb.flushStorage(); });
+
+namespace bn {
+
+namespace {
+
+// The event records of the page's queue (web/runtime.js uses the same numbers).
+enum EventKind : int { kMove = 1, kButtonDown = 2, kButtonUp = 3, kKey = 4, kText = 5 };
+enum KeyCode : int { kEnter = 1, kSpace = 2, kEscape = 3, kBackspace = 4 };
+
+struct Event {
+    int kind = 0;
+    int a = 0, b = 0, c = 0;
+};
+
+// The picture last sent to the canvas: a screenshot is what the player sees.
+Framebuffer& Shown() {
+    static Framebuffer shown;
+    return shown;
+}
+bool& AnythingShown() {
+    static bool shown = false;
+    return shown;
+}
+
+std::uint8_t Scale63(std::uint8_t v) { return static_cast<std::uint8_t>((std::min<unsigned>(v, 63) * 255u + 31u) / 63u); }
+
+class WebBackend final : public Backend {
+public:
+    PointerState ReadPointer(const Framebuffer& fb, const KeyClicks& keys) override {
+        readingKeys_ = false;
+        keyClicks_ = keys;
+        for (;;) {
+            TakeEvents();
+            if (!transitions_.empty()) {
+                returned_ = transitions_.front();
+                transitions_.pop_front();
+                return returned_;
+            }
+            if (current_.buttons != returned_.buttons || current_.x != returned_.x || current_.y != returned_.y) {
+                returned_ = current_;
+                return returned_;
+            }
+            Wait(fb);
+        }
+    }
+
+    char ReadChar(const Framebuffer& fb) override {
+        if (!readingKeys_) {
+            // Keys pressed while the game was not reading the keyboard are dropped.
+            keys_.clear();
+            readingKeys_ = true;
+        }
+        for (;;) {
+            TakeEvents();
+            // A click while the game reads the keyboard does nothing.
+            transitions_.clear();
+            returned_ = current_;
+            if (!keys_.empty()) {
+                const char c = keys_.front();
+                keys_.pop_front();
+                return c;
+            }
+            Wait(fb);
+        }
+    }
+
+    void SetPointerVisible(bool visible) override { bn_web_pointer_visible(visible ? 1 : 0); }
+
+    void Delay(const Framebuffer& fb, int milliseconds) override {
+        Present(fb);
+        bn_web_sleep(milliseconds);
+        TakeEvents();
+        // Presses during a pause are not clicks on the next screen.
+        transitions_.clear();
+        returned_ = current_;
+    }
+
+    std::uint32_t RealMillis() override { return static_cast<std::uint32_t>(emscripten_get_now()); }
+
+    void ShowFatal(std::string_view message) override { bn_web_show_fatal(std::string(message).c_str()); }
+
+    void Present(const Framebuffer& fb) override {
+        Framebuffer& shown = Shown();
+        if (AnythingShown() && fb.pixels == shown.pixels && fb.palette == shown.palette) return;
+        shown = fb;
+        AnythingShown() = true;
+        std::array<std::array<std::uint8_t, 4>, 16> colours{};
+        for (std::size_t i = 0; i < colours.size(); ++i) {
+            const auto& p = fb.palette[i];
+            colours[i] = {Scale63(p[0]), Scale63(p[1]), Scale63(p[2]), 255};
+        }
+        rgba_.resize(static_cast<std::size_t>(kScreenWidth) * kScreenHeight * 4);
+        std::uint8_t* out = rgba_.data();
+        for (std::uint8_t index : fb.pixels) {
+            std::memcpy(out, colours[index & 15].data(), 4);
+            out += 4;
+        }
+        bn_web_present(rgba_.data(), kScreenWidth, kScreenHeight);
+    }
+
+private:
+    // Shows the picture and sleeps until the page queues an event.
+    void Wait(const Framebuffer& fb) {
+        Present(fb);
+        bn_web_wait_event();
+    }
+
+    void TakeEvents() {
+        int raw[4] = {};
+        while (bn_web_take_event(raw) != 0) Handle({raw[0], raw[1], raw[2], raw[3]});
+    }
+
+    void SetPosition(int x, int y) {
+        current_.x = std::clamp(x, 0, kScreenWidth - 1);
+        current_.y = std::clamp(y, 0, kScreenHeight - 1);
+    }
+
+    // A press and a release at the point a key stands for.
+    void KeyClick(const bn::KeyClick& click) {
+        if (!click.set) return;
+        PointerState state = current_;
+        state.x = click.x;
+        state.y = click.y;
+        state.buttons = 1;
+        transitions_.push_back(state);
+        state.buttons = 0;
+        transitions_.push_back(state);
+    }
+
+    // kMove x y; kButtonDown / kButtonUp bit x y; kKey code repeat; kText character.
+    void Handle(const Event& e) {
+        switch (e.kind) {
+            case kMove: SetPosition(e.a, e.b); break;
+            case kButtonDown:
+            case kButtonUp:
+                SetPosition(e.b, e.c);
+                if (e.kind == kButtonDown) current_.buttons |= e.a;
+                else current_.buttons &= ~e.a;
+                transitions_.push_back(current_);
+                break;
+            case kKey: {
+                const bool repeat = e.b != 0;
+                if (!readingKeys_) {
+                    // While the game waits for the pointer, the keys that stand
+                    // for a click on this screen (a held key does not repeat it).
+                    if (repeat) break;
+                    if (e.a == kEnter || e.a == kSpace) KeyClick(keyClicks_.enter);
+                    if (e.a == kEscape) KeyClick(keyClicks_.escape);
+                } else if (e.a == kEnter) {
+                    keys_.push_back('\r');
+                } else if (e.a == kBackspace) {
+                    keys_.push_back('\b');
+                } else if (e.a == kSpace) {
+                    keys_.push_back(' ');
+                }
+                break;
+            }
+            case kText:
+                if (readingKeys_ && e.a >= 0x20 && e.a <= 0x7e) keys_.push_back(static_cast<char>(e.a));
+                break;
+            default: break;
+        }
+    }
+
+    PointerState current_;
+    PointerState returned_;
+    std::deque<PointerState> transitions_;
+    std::deque<char> keys_;
+    bool readingKeys_ = false;
+    KeyClicks keyClicks_;
+    std::vector<std::uint8_t> rgba_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeWebBackend() {
+    if (bn_web_has_page() == 0) return nullptr;
+    return std::make_unique<WebBackend>();
+}
+
+void FlushWebStorage() {
+    if (bn_web_has_page() != 0) bn_web_flush_storage();
+}
+
+}  // namespace bn
+
+// The page's F12: the picture the player sees, as the same PNG the desktop's
+// screenshot writes, at the path given (the page then offers it as a download).
+extern "C" EMSCRIPTEN_KEEPALIVE int bn_web_screenshot(const char* path) {
+    return bn::WritePng(bn::AnythingShown() ? bn::Shown() : bn::Screen(), path) ? 1 : 0;
+}
