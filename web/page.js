@@ -151,6 +151,8 @@ var Module = {};
     var code = { 'Enter': ENTER, ' ': SPACE, 'Escape': ESCAPE, 'Backspace': BACKSPACE }[e.key];
     if (code) {
       post(KEY, code, repeat);
+      // Space is also a typed character (as the window's text input has it).
+      if (code === SPACE) post(TEXT, 32);
     } else if (e.key.length === 1 || (e.key.length === 2 && e.key.codePointAt(0) > 0xffff)) {
       post(TEXT, e.key.codePointAt(0));
     } else {

@@ -14,10 +14,10 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <deque>
 #include <string>
 #include <vector>
 
+#include "platform/input_queue.h"
 #include "platform/platform.h"
 #include "platform/web.h"
 
@@ -63,39 +63,19 @@ std::uint8_t Scale63(std::uint8_t v) { return static_cast<std::uint8_t>((std::mi
 class WebBackend final : public Backend {
 public:
     PointerState ReadPointer(const Framebuffer& fb, const KeyClicks& keys) override {
-        readingKeys_ = false;
-        keyClicks_ = keys;
+        input_.StartPointerRead(keys);
         for (;;) {
             TakeEvents();
-            if (!transitions_.empty()) {
-                returned_ = transitions_.front();
-                transitions_.pop_front();
-                return returned_;
-            }
-            if (current_.buttons != returned_.buttons || current_.x != returned_.x || current_.y != returned_.y) {
-                returned_ = current_;
-                return returned_;
-            }
+            if (const auto p = input_.NextPointer()) return *p;
             Wait(fb);
         }
     }
 
     char ReadChar(const Framebuffer& fb) override {
-        if (!readingKeys_) {
-            // Keys pressed while the game was not reading the keyboard are dropped.
-            keys_.clear();
-            readingKeys_ = true;
-        }
+        input_.StartKeyRead();
         for (;;) {
             TakeEvents();
-            // A click while the game reads the keyboard does nothing.
-            transitions_.clear();
-            returned_ = current_;
-            if (!keys_.empty()) {
-                const char c = keys_.front();
-                keys_.pop_front();
-                return c;
-            }
+            if (const auto c = input_.NextKey()) return *c;
             Wait(fb);
         }
     }
@@ -106,9 +86,7 @@ public:
         Present(fb);
         bn_web_sleep(milliseconds);
         TakeEvents();
-        // Presses during a pause are not clicks on the next screen.
-        transitions_.clear();
-        returned_ = current_;
+        input_.EndPause();
     }
 
     std::uint32_t RealMillis() override { return static_cast<std::uint32_t>(emscripten_get_now()); }
@@ -146,64 +124,26 @@ private:
         while (bn_web_take_event(raw) != 0) Handle({raw[0], raw[1], raw[2], raw[3]});
     }
 
-    void SetPosition(int x, int y) {
-        current_.x = std::clamp(x, 0, kScreenWidth - 1);
-        current_.y = std::clamp(y, 0, kScreenHeight - 1);
-    }
-
-    // A press and a release at the point a key stands for.
-    void KeyClick(const bn::KeyClick& click) {
-        if (!click.set) return;
-        PointerState state = current_;
-        state.x = click.x;
-        state.y = click.y;
-        state.buttons = 1;
-        transitions_.push_back(state);
-        state.buttons = 0;
-        transitions_.push_back(state);
-    }
-
     // kMove x y; kButtonDown / kButtonUp bit x y; kKey code repeat; kText character.
     void Handle(const Event& e) {
         switch (e.kind) {
-            case kMove: SetPosition(e.a, e.b); break;
+            case kMove: input_.Move(e.a, e.b); break;
             case kButtonDown:
-            case kButtonUp:
-                SetPosition(e.b, e.c);
-                if (e.kind == kButtonDown) current_.buttons |= e.a;
-                else current_.buttons &= ~e.a;
-                transitions_.push_back(current_);
-                break;
+            case kButtonUp: input_.Button(e.a, e.kind == kButtonDown, e.b, e.c); break;
             case kKey: {
-                const bool repeat = e.b != 0;
-                if (!readingKeys_) {
-                    // While the game waits for the pointer, the keys that stand
-                    // for a click on this screen (a held key does not repeat it).
-                    if (repeat) break;
-                    if (e.a == kEnter || e.a == kSpace) KeyClick(keyClicks_.enter);
-                    if (e.a == kEscape) KeyClick(keyClicks_.escape);
-                } else if (e.a == kEnter) {
-                    keys_.push_back('\r');
-                } else if (e.a == kBackspace) {
-                    keys_.push_back('\b');
-                } else if (e.a == kSpace) {
-                    keys_.push_back(' ');
-                }
+                static constexpr InputQueue::Key kKeys[] = {InputQueue::Key::Enter, InputQueue::Key::Space,
+                                                            InputQueue::Key::Escape, InputQueue::Key::Backspace};
+                if (e.a >= kEnter && e.a <= kBackspace) input_.Press(kKeys[e.a - kEnter], e.b != 0);
                 break;
             }
             case kText:
-                if (readingKeys_ && e.a >= 0x20 && e.a <= 0x7e) keys_.push_back(static_cast<char>(e.a));
+                if (e.a > 0 && e.a < 0x80) input_.Type(static_cast<char>(e.a));
                 break;
             default: break;
         }
     }
 
-    PointerState current_;
-    PointerState returned_;
-    std::deque<PointerState> transitions_;
-    std::deque<char> keys_;
-    bool readingKeys_ = false;
-    KeyClicks keyClicks_;
+    InputQueue input_;
     std::vector<std::uint8_t> rgba_;
 };
 
