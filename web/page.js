@@ -20,6 +20,9 @@ var Module = {};
     message.textContent = text;
   }
   Module.bnSay = say;
+  Module.onAbort = function (what) {
+    say('The game stopped unexpectedly (' + what + '). Reload the page; the files it had written are kept.');
+  };
   Module.print = function (text) { console.log(text); };
   Module.printErr = function (text) { console.warn(text); };
 

@@ -17,7 +17,7 @@
   var isNode = typeof process === 'object' && typeof process.versions === 'object' &&
                typeof process.versions.node === 'string';
   var FOLDER = '/bn4400';
-  var MOVE = 1, BUTTON_DOWN = 2, BUTTON_UP = 3;
+  var MOVE = 1;  // the pointer's moves: only the latest one waiting counts
   // The files the starter rosters fill (as scripts/play.sh), and the graphics
   // back end's two files, which every start needs.
   var ROSTER_FILES = ['BN4400.SIZ', 'BN4400.CHA', 'BN4400.DAT', 'BN440F.DAT', 'BN440W.DAT', 'BN440E.DAT'];
