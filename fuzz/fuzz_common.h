@@ -106,8 +106,10 @@ inline void MakeDataFiles() {
     SaveHistories(1);
 }
 
-// Call once per process, from LLVMFuzzerInitialize.
-inline void Enter(const char* fileName) {
+// Call once per process, from LLVMFuzzerInitialize. `prepare`, when given,
+// runs after the data files are made, before the seed file is taken: for a
+// file that the data files do not include.
+inline void Enter(const char* fileName, void (*prepare)() = nullptr) {
     const char* base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : "/tmp";
     std::string name = std::string(base) + "/bn4400-fuzz-XXXXXX";
     Check(mkdtemp(name.data()) != nullptr);
@@ -124,6 +126,7 @@ inline void Enter(const char* fileName) {
     SetFixedClock(1);
     SetRandomSeed(1);
     MakeDataFiles();
+    if (prepare != nullptr) prepare();
 
     if (const char* out = std::getenv("BN_FUZZ_SEED_OUT")) {
         std::filesystem::copy_file(fileName, out, std::filesystem::copy_options::overwrite_existing);

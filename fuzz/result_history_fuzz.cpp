@@ -36,17 +36,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Check(fuzz::Guard([] { LoadHistories(4); }));
     fuzz::Check(ReadWholeFile("TEMPO.HIS") == copy);
 
+    // A new year follows the whole years (a part-year is dropped).
     fuzz::WriteInput("TEMPO.HIS", data, size);
     fuzz::Check(fuzz::Guard([] { AppendResultYear('E', 1); }));
-    fuzz::Check(CountRecords("TEMPO.HIS", kResultRecordSize) == whole + kEventsPerYear);
+    const std::int64_t held = years + kEventsPerYear;
+    fuzz::Check(FileSizeOf("TEMPO.HIS") == held * static_cast<std::int64_t>(kResultRecordSize));
+    // An event's record is written inside the file or just after it, and the
+    // file stays whole years.
     const double date = 1.0 + 0.25 * static_cast<double>(size % 48);
     const int yearIndex = static_cast<int>(size % 3);
-    const bool inFile = ResultRecordIndex(date, yearIndex) < whole + kEventsPerYear;
+    const bool inFile = ResultRecordIndex(date, yearIndex) <= held;
     if (inFile || fuzz::ProbeErrors(size)) {
         const bool written = fuzz::Guard([date, yearIndex] {
             WriteEventResult(date, yearIndex, 1, 2, "WORD", "EVENT", {"A", "B", "C", "D", "E", "F"});
         });
         fuzz::Check(written == inFile);
+        const std::int64_t yearSize = std::int64_t{kEventsPerYear} * static_cast<std::int64_t>(kResultRecordSize);
+        fuzz::Check(FileSizeOf("TEMPO.HIS") % yearSize == 0);
     }
     return 0;
 }

@@ -1,5 +1,7 @@
 // A title-history file: reading the four records, pushing a former champion,
 // and copying it to and from a slot.
+#include <algorithm>
+
 #include "fuzz_common.h"
 
 using namespace bn;
@@ -23,6 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const TitleRecord after = ReadTitleRecord(t);
         fuzz::Check(after.entries[0] == "NEW HOLDER");
         for (int i = 1; i < 10; ++i) fuzz::Check(after.entries[i] == before.entries[i - 1]);
+        // Written back as whole records, four at most.
+        fuzz::Check(FileSizeOf("TEMPO.BHI") == std::min(whole, 4) * static_cast<std::int64_t>(kTitleRecordSize));
     }
     if (fuzz::ProbeErrors(size)) fuzz::Check(!fuzz::Guard([whole] { ReadTitleRecord(whole < 4 ? whole : -1); }));
     if (whole >= 4 || fuzz::ProbeErrors(size)) {

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, when any is missing.
 # Usage: scripts/deps.sh [extra package ...]
 set -euo pipefail
-packages=(build-essential cmake pkg-config libsdl2-dev libx11-dev libgtest-dev libbenchmark-dev xvfb "$@")
+packages=(build-essential cmake pkg-config libsdl2-dev libx11-dev libgtest-dev libbenchmark-dev xvfb xdotool "$@")
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

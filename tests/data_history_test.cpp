@@ -70,6 +70,39 @@ TEST(ResultHistory, AnEventFillsItsRecordAndAYearEndAppendsTheNextYear) {
     EXPECT_EQ(ReadBytes("TEMPO.HIS").size(), 96u * 2054u);
 }
 
+// A working result history damaged into a part-year (a year, five records
+// and a few bytes): an event's result written into that part-year keeps its
+// records and completes the year with blank records of it; a new year starts
+// after the last whole year. Either way the file holds whole years.
+TEST(ResultHistory, WritesIntoADamagedFileLeaveWholeYears) {
+    TempDir dir;
+    Headless h;
+    std::vector<unsigned char> damaged;
+    for (int i = 0; i < 48 + 5; ++i) {
+        Piece r = BlankResult(2000 + i / 48);
+        r[2] = static_cast<unsigned char>(i + 1);  // rate, to tell the records apart
+        damaged.insert(damaged.end(), r.begin(), r.end());
+    }
+    damaged.insert(damaged.end(), 3, 0x55);
+    const std::array<std::string, 6> lines = {"A", "", "", "", "", ""};
+
+    test::WriteBytes("TEMPO.HIS", damaged);
+    WriteEventResult(1.5, 1, 4, 0, "GOOD", "TV", lines);  // record 50
+    auto file = ReadBytes("TEMPO.HIS");
+    ASSERT_EQ(file.size(), 96u * 2054u);
+    EXPECT_TRUE(std::equal(damaged.begin(), damaged.begin() + 50 * 2054, file.begin()));
+    EXPECT_EQ(ReadResultRecord(50).texts[1], "TV");
+    EXPECT_EQ(Slice(file, 51u * 2054u, 2 * 2054u), Slice(damaged, 51u * 2054u, 2 * 2054u));
+    for (int i = 53; i < 96; ++i) EXPECT_EQ(Slice(file, 2054u * i, 2054), BlankResult(2001)) << i;
+
+    test::WriteBytes("TEMPO.HIS", damaged);
+    AppendResultYear('E', 1);
+    file = ReadBytes("TEMPO.HIS");
+    ASSERT_EQ(file.size(), 96u * 2054u);
+    EXPECT_TRUE(std::equal(damaged.begin(), damaged.begin() + 48 * 2054, file.begin()));
+    for (int i = 48; i < 96; ++i) EXPECT_EQ(Slice(file, 2054u * i, 2054), BlankResult(2001)) << i;
+}
+
 TEST(TitleHistory, PushesKeepTheLastTenAndVacantAddsNothing) {
     TempDir dir;
     Headless h;

@@ -1,5 +1,6 @@
 // Save slots: the slot list, saving and loading a game with its histories.
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -182,6 +183,26 @@ TEST(SaveAndLoad, ASaveKilledAtAnyStepLeavesEverySlotWhollyOldOrWhollyNew) {
     // Kills before the journal was in place and kills after it both happened.
     EXPECT_GT(cameOld, 0);
     EXPECT_GT(cameNew, 0);
+}
+
+// A save into a slot one of whose three files the player made read-only
+// stops with the run-time error 5 naming that file, and no file of the folder
+// has changed: the slot is not half saved.
+TEST(SaveAndLoad, ASaveIntoASlotWithAReadOnlyFileChangesNothing) {
+    for (const char* file : {"BN4400.SAV", "GAMEB.HIS", "GAMEB.BHI"}) {
+        SCOPED_TRACE(file);
+        TempDir dir;
+        Headless h(kClickSlot2);
+        test::MakeDataFiles();
+        PlayedGame();
+        ASSERT_EQ(::chmod(file, 0444), 0);
+        const Folder before = FolderNow();
+        const auto r = h.Run(SaveGame);
+        EXPECT_TRUE(r.halted);
+        EXPECT_EQ(r.exitCode, 5);
+        EXPECT_TRUE(h.Has("RUNTIME ERROR 5: FILE ACCESS DENIED - " + std::string(file)));
+        EXPECT_EQ(FolderNow(), before);
+    }
 }
 
 TEST(SaveAndLoad, AnEmptySlotComesBackByteForByte) {

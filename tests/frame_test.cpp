@@ -142,17 +142,31 @@ TEST(StartUp, FinishesAStoppedSaveBeforeTheCheck) {
     EXPECT_FALSE(std::filesystem::exists("BN4400.JNL"));
 }
 
+// Started in a folder without a graphics file (an empty one too), the game
+// shows its message on the text console and on stderr, waits for Enter and
+// ends with exit code 1, leaving no file of its own in the folder.
 TEST(StartUp, MissingGraphicsFileStopsAfterEnter) {
-    for (const char* missing : {"GRAPH.TPU", "EGAVGA.BGI"}) {
+    struct Case { const char* missing; std::vector<const char*> present; };
+    const Case cases[] = {{"GRAPH.TPU", {}}, {"GRAPH.TPU", {"EGAVGA.BGI"}}, {"EGAVGA.BGI", {"GRAPH.TPU"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.missing) + " missing, " + std::to_string(c.present.size()) + " present");
         TempDir dir;
-        GraphicsFiles();
-        std::filesystem::remove(missing);
-        std::string trace;
+        for (const char* file : c.present) test::WriteBytes(file, {'x'});
+        std::string trace, errors;
         EXPECT_EQ(test::RunGameProgram("", &trace), 90);  // waits for Enter
-        EXPECT_EQ(test::RunGameProgram("key ENTER\n", &trace), 1);
-        const std::string message = "GAME CANNOT RUN AS " + std::string(missing) + " IS MISSING OR CORRUPTED!";
+        EXPECT_EQ(test::RunGameProgram("key ENTER\n", &trace, &errors), 1);
+        const std::string message = "GAME CANNOT RUN AS " + std::string(c.missing) + " IS MISSING OR CORRUPTED!";
         EXPECT_NE(trace.find(message), std::string::npos);
-        EXPECT_FALSE(std::filesystem::exists("BN4400.SIZ"));
+        EXPECT_EQ(errors, message + "\n");
+        // What is left: the graphics file that was there, and the harness's
+        // script, transcript and stderr.
+        std::vector<std::string> left;
+        for (const auto& e : std::filesystem::directory_iterator(".")) left.push_back(e.path().filename().string());
+        std::sort(left.begin(), left.end());
+        std::vector<std::string> expected = {"test.err", "test.script", "test.trace"};
+        expected.insert(expected.end(), c.present.begin(), c.present.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(left, expected);
     }
 }
 
@@ -259,6 +273,23 @@ TEST(NewGame, FantasyKeepsTheEcwBaseUnlessChanged) {
     EXPECT_LE(game.money, 9000000);
     // The fantasy promotion's initials and name are editable red boxes.
     EXPECT_TRUE(h.Has("DrawSmallText 65 66 9/1 CC \"TCW\""));
+}
+
+// A name typed with accents is kept, shown, traced and recorded as its plain
+// letters; a character that cannot be shown is not kept.
+TEST(NewGame, PromoterNameWithAccentsIsKeptAsPlainLetters) {
+    TempDir dir;
+    GraphicsFiles();
+    Headless h;
+    std::ostringstream recording;
+    SetRecording(&recording);
+    const auto r = NewGameToMainScreen(h, 'B', "click 165 145\ntype José Núñez😀\n");
+    SetRecording(nullptr);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(game.promoterName, "Jose Nunez");
+    EXPECT_TRUE(h.Has("input line \"Jose Nunez\""));
+    EXPECT_TRUE(h.Has("DrawSmallText 165 145 9/1 CC \"Jose Nunez\""));
+    EXPECT_NE(recording.str().find("\ntype Jose Nunez\n"), std::string::npos) << recording.str();
 }
 
 TEST(NewGame, PresetBoxesCannotBeEdited) {

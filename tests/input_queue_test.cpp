@@ -72,14 +72,14 @@ TEST(InputQueue, TypingCountsOnlyWhileTheGameReadsTheKeyboard) {
     q.Press(InputQueue::Key::Enter, false);
     q.Type('B');
     q.Type(' ');
-    q.Type('\x7f');
-    q.Type('\xe9');
+    q.Type('\xc3');  // every byte of UTF-8 text: the console decides what it keeps
+    q.Type('\xa9');
     q.Press(InputQueue::Key::Backspace, true);  // held Backspace repeats
     q.Press(InputQueue::Key::Space, false);     // its character comes by Type
     q.Press(InputQueue::Key::Escape, false);
     q.Button(1, true, 5, 5);                    // a click does nothing
     q.Button(1, false, 5, 5);
-    EXPECT_EQ(Typed(q), "\rB \b");
+    EXPECT_EQ(Typed(q), "\rB \xc3\xa9\b");
     q.StartKeyRead();  // still reading: what is typed ahead stays
     q.Type('c');
     q.StartKeyRead();

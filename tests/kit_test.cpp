@@ -96,6 +96,96 @@ TEST(Text, SizesAndCentring) {
     EXPECT_GT(maxX - minX, 20);
 }
 
+
+// A text stays where it was asked for when it fits; one that would leave the
+// screen moves just inside it, and one wider than the screen is broken at its
+// words onto lines below; the transcript names where each line was drawn.
+TEST(Text, EveryTextIsDrawnInsideTheScreen) {
+    using Operation = void (*)(int, int, int, int, std::string_view);
+    struct Case {
+        const char* what;
+        Operation draw;
+        bool centred;
+        int x, y;
+        bool glare;
+        std::string text;
+        std::vector<std::string> drawn;
+    };
+    const std::string longLine =
+        "* THE BLACKJACK WINTERSLOW POWERBOMB OF AVALANCHE-WINTERSLOW LEAVES THE HEARTBREAK CREWS LYING IN THE "
+        "MIDDLE OF THE RING!";
+    const std::vector<Case> cases = {
+        {"fits", DrawSmallText, false, 140, 170, false, "SHORT LINE", {"DrawSmallText 140 170 9/1 LT \"SHORT LINE\""}},
+        {"fits to the last pixel", DrawSmallText, false, 128, 472, false, std::string(64, 'W'),
+         {"DrawSmallText 128 472 9/1 LT \"" + std::string(64, 'W') + "\""}},
+        {"past the right edge", DrawSmallText, false, 140, 170, false,
+         "WINTERSLOW & PENDULUM ARE CONTINUING TO BEAT ON THEIR OPPONENTS!",
+         {"DrawSmallText 128 170 9/1 LT \"WINTERSLOW & PENDULUM ARE CONTINUING TO BEAT ON THEIR OPPONENTS!\""}},
+        {"centred past the left edge, shadow included", DrawText, true, 40, 300, false, "LEFT EDGE TEXT",
+         {"DrawText 114 300 9/1 CC \"LEFT EDGE TEXT\""}},
+        {"below the bottom", DrawText, true, 320, 475, false, "LOW", {"DrawText 320 472 9/1 CC \"LOW\""}},
+        {"its shadow above the top", DrawSmallText, false, 10, 0, false, "TOP", {"DrawSmallText 10 1 9/1 LT \"TOP\""}},
+        {"its shadow left of the screen", DrawSmallText, false, 0, 100, false, "EDGE",
+         {"DrawSmallText 1 100 9/1 LT \"EDGE\""}},
+        {"no shadow under glare reduction", DrawSmallText, false, 0, 100, true, "EDGE",
+         {"DrawSmallText 0 100 9/- LT \"EDGE\""}},
+        {"wider than the screen", DrawSmallText, false, 50, 240, false, longLine,
+         {"DrawSmallText 50 240 9/1 LT \"* THE BLACKJACK WINTERSLOW POWERBOMB OF AVALANCHE-WINTERSLOW LEAVES THE\"",
+          "DrawSmallText 50 250 9/1 LT \"HEARTBREAK CREWS LYING IN THE MIDDLE OF THE RING!\""}},
+        {"wider than the screen, moved as a block", DrawSmallText, false, 140, 470, false, longLine,
+         {"DrawSmallText 72 462 9/1 LT \"* THE BLACKJACK WINTERSLOW POWERBOMB OF AVALANCHE-WINTERSLOW LEAVES THE\"",
+          "DrawSmallText 72 472 9/1 LT \"HEARTBREAK CREWS LYING IN THE MIDDLE OF THE RING!\""}},
+        {"centred lines of a heading", DrawText, true, 320, 200, false,
+         "FOR THE VACANT WIN HEARTBREAK GRAVESTONE CREWS TITLES!",
+         {"DrawText 320 200 9/1 CC \"FOR THE VACANT WIN HEARTBREAK\"",
+          "DrawText 320 220 9/1 CC \"GRAVESTONE CREWS TITLES!\""}},
+        {"a word longer than a line is cut", DrawLargeText, true, 323, 50, false, "ABCDEFGHIJKLMNOPQRSTUVWXYZABCD",
+         {"DrawLargeText 323 50 9/1 CC \"ABCDEFGHIJKLMNOPQRSTUVWXYZ\"", "DrawLargeText 323 80 9/1 CC \"ABCD\""}},
+    };
+    for (const Case& c : cases) {
+        Headless h;
+        game.glareReduction = c.glare ? 1 : 0;
+        SetTextJustify(c.centred ? HJustify::Centre : HJustify::Left, c.centred ? VJustify::Centre : VJustify::Top);
+        const DrawnTextCounts before = TextCounts();
+        c.draw(c.x, c.y, kLightBlue, kBlue, c.text);
+        std::vector<std::string> drawn;
+        for (const std::string& line : h.Lines()) {
+            if (line.starts_with("Draw")) drawn.push_back(line);
+        }
+        EXPECT_EQ(drawn, c.drawn) << c.what;
+        EXPECT_EQ(TextCounts().outside, before.outside) << c.what << ": " << TextCounts().lastOutside;
+        EXPECT_EQ(TextCounts().texts - before.texts, (c.glare ? 1u : 2u) * c.drawn.size()) << c.what;
+    }
+    // The moved line ends at the right edge: its last glyph ("!") is drawn in
+    // the screen's last eight columns.
+    Headless h;
+    SetTextJustify(HJustify::Left, VJustify::Top);
+    DrawSmallText(140, 170, kLightBlue, kBlue, "WINTERSLOW & PENDULUM ARE CONTINUING TO BEAT ON THEIR OPPONENTS!");
+    EXPECT_TRUE(ColoursIn(632, 170, 639, 177).count(kLightBlue));
+}
+
+// The platform counts every text drawn and those that leave the screen, in
+// either direction, naming the last of them.
+TEST(Text, TextsOffTheScreenAreCounted) {
+    Headless h;
+    SetTextJustify(HJustify::Left, VJustify::Top);
+    const DrawnTextCounts before = TextCounts();
+    SetTextStyle(TextDirection::Horizontal, 1);
+    OutTextXY(0, 0, std::string(80, 'A'));  // exactly the width and the top-left corner
+    OutTextXY(0, 472, "A");                 // the bottom row
+    EXPECT_EQ(TextCounts().outside, before.outside);
+    OutTextXY(633, 10, "A");
+    EXPECT_EQ(TextCounts().outside, before.outside + 1);
+    EXPECT_EQ(TextCounts().lastOutside, "633 10 size 1 \"A\"");
+    SetTextStyle(TextDirection::Vertical, 3);
+    OutTextXY(30, 200, "HIGH SCORES");  // upwards from y 200 + 264 - 1 = 463
+    EXPECT_EQ(TextCounts().outside, before.outside + 1);
+    OutTextXY(30, 300, "HIGH SCORES");  // down to 563
+    EXPECT_EQ(TextCounts().outside, before.outside + 2);
+    EXPECT_EQ(TextCounts().texts - before.texts, 5u);
+    ClearDevice();
+    EXPECT_EQ(TextCounts().screens - before.screens, 1u);
+}
 TEST(Frames, BannerAndButtonFrameTranscript) {
     Headless h("click 263 272\n");
     h.Run([] { AskYesNo("ARE YOU SURE YOU WANT TO QUIT?"); });

@@ -276,5 +276,26 @@ TEST(PostMatch, TagAttackVariantsAndTheirHurtMarks) {
     EXPECT_EQ(seen.size(), 6U);
 }
 
+// A line too long for its place at x 140 moves left so that it ends at the
+// screen's right edge; the lines that fit stay where they are.
+TEST(PostMatch, TheHeelTeamsLongLineEndsAtTheRightEdge) {
+    bool met = false;
+    for (std::uint32_t seed = 1; seed <= 40 && !met; ++seed) {
+        Headless h(ManyClicks(), seed);
+        TagAttackState();
+        Cast(1, "HEEL ONE", "H1", "HEEL", 5, 5, "WINTERSLOW & PENDULUM");
+        Cast(2, "HEEL TWO", "H2", "HEEL", 5, 5, "WINTERSLOW & PENDULUM");
+        const DrawnTextCounts before = TextCounts();
+        ASSERT_FALSE(h.Run([] { TagAttackSegment(); }).halted);
+        EXPECT_EQ(TextCounts().outside, before.outside) << TextCounts().lastOutside;
+        met = h.Has("\"WINTERSLOW & PENDULUM ARE CONTINUING TO BEAT ON THEIR OPPONENTS!\"");
+        if (!met) continue;
+        EXPECT_TRUE(h.Has(
+            "DrawSmallText 128 170 9/1 LT \"WINTERSLOW & PENDULUM ARE CONTINUING TO BEAT ON THEIR OPPONENTS!\""));
+        EXPECT_TRUE(h.Has("DrawSmallText 140 200 9/1 LT \"WE NEED SOME PEOPLE OUT HERE TO HELP THE FACES!\""));
+    }
+    EXPECT_TRUE(met);
+}
+
 }  // namespace
 }  // namespace bn

@@ -140,6 +140,40 @@ TEST(Program, SigtermEndsTheGameAtOnceInEveryState) {
 }
 
 #ifdef BN_HAVE_WINDOW
+// A virtual display of its own (the Xvfb server): its process and its number,
+// no process when it could not start.
+struct VirtualDisplay {
+    pid_t server = -1;
+    std::string number;
+};
+
+VirtualDisplay StartVirtualDisplay() {
+    VirtualDisplay display;
+    int fds[2];
+    if (::pipe(fds) != 0) return display;
+    display.server = ::fork();
+    if (display.server == 0) {
+        ::close(fds[0]);
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, STDERR_FILENO);
+        const std::string fd = std::to_string(fds[1]);
+        ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "800x600x24",
+                 static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(fds[1]);
+    char ch = 0;
+    while (::read(fds[0], &ch, 1) == 1 && ch != '\n') display.number += ch;
+    ::close(fds[0]);
+    return display;
+}
+
+void StopVirtualDisplay(const VirtualDisplay& display) {
+    if (display.server <= 0) return;
+    ::kill(display.server, SIGKILL);
+    ::waitpid(display.server, nullptr, 0);
+}
+
 // With no display, or one that cannot be reached, the window does not start
 // in a driver that shows nothing: the program says why and ends with code 1.
 TEST(Program, WithoutADisplayTheGameSaysWhyAndEndsWithCode1) {
@@ -165,36 +199,84 @@ TEST(Program, LosingTheDisplayEndsTheGameWithCode1) {
     for (int attempt = 0; attempt < 3; ++attempt) {
         test::TempDir dir;
         GraphicsFiles();
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
-        const pid_t server = ::fork();
-        if (server == 0) {
-            ::close(fds[0]);
-            const int null = ::open("/dev/null", O_WRONLY);
-            ::dup2(null, STDERR_FILENO);
-            const std::string fd = std::to_string(fds[1]);
-            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "800x600x24",
-                     static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(fds[1]);
-        std::string number;
-        char ch = 0;
-        while (::read(fds[0], &ch, 1) == 1 && ch != '\n') number += ch;
-        ::close(fds[0]);
-        ASSERT_FALSE(number.empty()) << "Xvfb did not start";
+        const VirtualDisplay display = StartVirtualDisplay();
+        ASSERT_FALSE(display.number.empty()) << "Xvfb did not start";
 
-        const pid_t game = StartGame({"DISPLAY=:" + number, "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER",
-                                      "BN4400_SCRIPT", "BN4400_SEED", "BN4400_TRACE=game.trace"});
+        const pid_t game = StartGame({"DISPLAY=:" + display.number, "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR",
+                                      "SDL_VIDEODRIVER", "BN4400_SCRIPT", "BN4400_SEED", "BN4400_TRACE=game.trace"});
         const bool waiting = TranscriptReaches("game.trace", "wait pointer", 20s);
-        ::kill(server, SIGKILL);
-        ::waitpid(server, nullptr, 0);
+        StopVirtualDisplay(display);
         ASSERT_TRUE(waiting) << Slurp("program.err");
         const auto status = EndsWithin(game, 5s);
         ASSERT_TRUE(status.has_value()) << "the game kept running after its display went away";
         EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;
         EXPECT_NE(Slurp("program.err").find("connection to the display was lost"), std::string::npos);
     }
+}
+
+// Counts the lines of a transcript that start with the piece.
+std::size_t LinesStartingWith(const std::string& transcript, const std::string& piece) {
+    std::size_t n = 0;
+    for (std::size_t at = 0; at < transcript.size();) {
+        if (transcript.compare(at, piece.size(), piece) == 0) ++n;
+        const std::size_t end = transcript.find('\n', at);
+        if (end == std::string::npos) break;
+        at = end + 1;
+    }
+    return n;
+}
+
+// Waits until the game has read `releases` button releases and waits again.
+bool WaitsAfterReleases(std::size_t releases, std::chrono::milliseconds limit) {
+    const auto end = Clock::now() + limit;
+    while (Clock::now() < end) {
+        const std::string trace = Slurp("game.trace");
+        const std::size_t last = trace.rfind('\n', trace.size() > 1 ? trace.size() - 2 : 0);
+        const bool waiting = trace.compare(last == std::string::npos ? 0 : last + 1, 4, "wait") == 0;
+        if (waiting && LinesStartingWith(trace, "input release") >= releases) return true;
+        std::this_thread::sleep_for(20ms);
+    }
+    return false;
+}
+
+// Typing in the window, as a player's keyboard sends it (UTF-8 text events):
+// the promoter's name "José Núñez" with an emoji and a CJK character after it
+// is kept, traced and recorded as "Jose Nunez". Needs the Xvfb server and
+// xdotool.
+TEST(Program, TheWindowKeepsTypedAccentsAsPlainLetters) {
+    if (std::system("command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "no Xvfb or xdotool";
+    }
+    test::TempDir dir;
+    GraphicsFiles();
+    const VirtualDisplay display = StartVirtualDisplay();
+    ASSERT_FALSE(display.number.empty()) << "Xvfb did not start";
+    const pid_t game = StartGame({"DISPLAY=:" + display.number, "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR",
+                                  "SDL_VIDEODRIVER", "BN4400_SCRIPT", "BN4400_SEED", "BN4400_TRACE=game.trace",
+                                  "BN4400_RECORD=game.rec"});
+    const std::string xdotool = "DISPLAY=:" + display.number + " xdotool ";
+    auto click = [&](int x, int y) {
+        const std::string command = xdotool + "search --sync --name 'Bruiser Nation 4400' mousemove --window %1 " +
+                                    std::to_string(x) + " " + std::to_string(y) + " click 1";
+        return std::system(command.c_str()) == 0;
+    };
+    // Check, disclaimer, logo, the WWF on the start menu, then the promoter's name.
+    const std::pair<int, int> clicks[] = {{577, 420}, {577, 420}, {577, 420}, {320, 170}, {165, 145}};
+    bool ready = WaitsAfterReleases(0, 20s);
+    for (std::size_t i = 0; ready && i < std::size(clicks); ++i) {
+        ready = click(clicks[i].first, clicks[i].second) && WaitsAfterReleases(i + 1, 20s);
+    }
+    EXPECT_TRUE(ready) << Slurp("game.trace") << Slurp("program.err");
+    if (ready) {
+        EXPECT_TRUE(TranscriptReaches("game.trace", "wait line", 5s));
+        const std::string type = xdotool + "type --delay 20 'José Núñez😀王' && " + xdotool + "key Return";
+        EXPECT_EQ(std::system(type.c_str()), 0);
+        EXPECT_TRUE(TranscriptReaches("game.trace", "input line \"Jose Nunez\"\n", 20s)) << Slurp("game.trace");
+        EXPECT_NE(Slurp("game.rec").find("\ntype Jose Nunez\n"), std::string::npos) << Slurp("game.rec");
+    }
+    ::kill(game, SIGKILL);
+    ::waitpid(game, nullptr, 0);
+    StopVirtualDisplay(display);
 }
 #endif
 

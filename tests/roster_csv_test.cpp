@@ -1,5 +1,6 @@
 // Roster files and the champions file to and from CSV, and the starter rosters.
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -163,17 +164,32 @@ TEST(RosterCsv, ImportSetsTheCountAndSparesTheRecordsPastIt) {
     EXPECT_EQ(Record("BN440W.DAT", 69).name, ProspectRecord(69).name);
 }
 
-TEST(RosterCsv, QuotedTextsRoundTrip) {
+// Quoted texts keep their commas and quotes; the spaces at either end of a
+// text, quoted or not, are not stored (a text that fits only without them is
+// taken).
+TEST(RosterCsv, QuotedTextsRoundTripAndSpacesAtTheEndsAreNotStored) {
     Headless h;
     TempDir dir;
     test::MakeDataFiles();
     Grid g = Grid::Of(ExportRosterCsv("FED", ExportRange::kRoster));
     g.Cell(0, "name") = "\"SMITH, \"\"THE AXE\"\"\"";
     g.Cell(1, "weapon") = "\" CHAIR \"";
+    g.Cell(2, "name") = "  TWENTY LETTERS LONG  ";
+    g.Cell(3, "nickname") = "\" NICK\"";
+    g.Cell(4, "teamName") = "X ";
+    g.Cell(5, "primaryFinisher") = " THE  DROP ";
     ASSERT_FALSE(ImportRosterCsv("FED", g.Csv()));
     EXPECT_EQ(Record("BN440E.DAT", 0).name, "SMITH, \"THE AXE\"");
-    EXPECT_EQ(Record("BN440E.DAT", 1).weapon, " CHAIR ");
+    EXPECT_EQ(Record("BN440E.DAT", 1).weapon, "CHAIR");
+    EXPECT_EQ(Record("BN440E.DAT", 2).name, "TWENTY LETTERS LONG");
+    EXPECT_EQ(Record("BN440E.DAT", 3).nickname, "NICK");
+    EXPECT_EQ(Record("BN440E.DAT", 4).teamName, "X");
+    EXPECT_EQ(Record("BN440E.DAT", 5).primaryFinisher, "THE  DROP");
+    // Byte for byte: the record's text is its length byte and the letters.
     const auto bytes = ReadBytes("BN440E.DAT");
+    EXPECT_EQ(bytes[2 * kWrestlerRecordSize], 19);
+    EXPECT_EQ(std::string(bytes.begin() + 2 * kWrestlerRecordSize + 1, bytes.begin() + 2 * kWrestlerRecordSize + 20),
+              "TWENTY LETTERS LONG");
     ASSERT_FALSE(ImportRosterCsv("FED", ExportRosterCsv("FED", ExportRange::kAll)));
     EXPECT_EQ(ReadBytes("BN440E.DAT"), bytes);
 }
@@ -228,6 +244,19 @@ TEST(RosterCsv, BadInputIsRefusedWithItsLineAndColumnAndChangesNoFile) {
          },
          6, 15, "submission"},
         {"name used twice", set(9, "name", "TEST DUMMY 2"), 11, 2, "line 4"},
+        {"name used twice in another case", set(9, "name", "Test Dummy 2"), 11, 2, "\"TEST DUMMY 2\" is on line 4"},
+        {"name used twice with spaces at its ends", set(3, "name", "  TEST DUMMY 0 "), 5, 2, "letter case and spaces"},
+        {"name of a prospect the file leaves as it is",
+         [](Grid& g) {
+             g.rows.resize(1 + 23);  // the regular wrestlers only: the prospects stay
+             std::string name = ProspectRecord(72).name.Str();
+             for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+             g.Cell(6, "name") = name;
+             return g.Csv();
+         },
+         8, 2, "the prospect of record 72"},
+        {"accented name", set(3, "name", "JOSÉ"), 5, 2, "only ASCII letters, digits, punctuation and spaces"},
+        {"accented text", set(4, "weapon", "CHAÎNE"), 6, 30, "only ASCII letters, digits, punctuation"},
         {"gap in the records", set(6, "record", "7"), 8, 1, "record 6"},
         {"prospect before a regular record",
          [](Grid& g) {
@@ -311,7 +340,7 @@ TEST(ChampionsCsv, RoundTripsAndChecksEveryChampionAgainstTheRoster) {
         EXPECT_EQ(FolderContents(), before) << c.row;
     }
 
-    ASSERT_FALSE(ImportChampionsCsv(header + "WCW,TEST DUMMY 4,VACANT,A TEAM,TEST DUMMY 1,TEST DUMMY 2,VACANT\n"));
+    ASSERT_FALSE(ImportChampionsCsv(header + "WCW, TEST DUMMY 4 ,VACANT,A TEAM ,TEST DUMMY 1,TEST DUMMY 2,VACANT\n"));
     const ChampionsRecord wcw = ReadChampionsRecord(2);
     EXPECT_EQ(wcw.primaryChampion, "TEST DUMMY 4");
     EXPECT_EQ(wcw.tagTeamName, "A TEAM");
@@ -521,6 +550,16 @@ TEST(RosterTool, ExportsAndImportsInTheDataFolderAndRefusesBadInput) {
     EXPECT_EQ(ReadBytes("data/BN4400.DAT"), before);
 
     g.Cell(5, "brawling") = "9";
+    g.Cell(8, "name") = "test dummy 1 ";
+    std::ofstream("same.csv") << g.Csv();
+    EXPECT_EQ(RunTool("-d data import ECW same.csv", &errors), 1);
+    EXPECT_NE(errors.find("line 10, column 2 (name): expected a name used once in the roster (letter case and "
+                          "spaces at either end do not make a new name); \"TEST DUMMY 1\" is on line 3"),
+              std::string::npos)
+        << errors;
+    EXPECT_EQ(ReadBytes("data/BN4400.DAT"), before);
+
+    g.Cell(8, "name") = "TEST DUMMY 8";
     std::ofstream("good.csv") << g.Csv();
     EXPECT_EQ(RunTool("-d data import ECW good.csv"), 0);
     EXPECT_NE(ReadBytes("data/BN4400.DAT"), before);

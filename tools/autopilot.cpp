@@ -2,15 +2,19 @@
 // back end, and checks the rules that hold between events after every event.
 //
 //   autopilot [--seed N] [--years N] [--events N] [--promotion ECW|WWF|WCW|FED|random]
-//             [--dir FOLDER] [--from FOLDER] [--trace FILE] [--record FILE] [--quiet]
+//             [--dir FOLDER] [--from FOLDER] [--long-names] [--trace FILE] [--record FILE] [--quiet]
 //   autopilot --monkey [--seed N] [--runs N] [--inputs N] [--dir FOLDER]
 //   either: [--hang-seconds N]  (the bound on the time between two inputs)
 //
 // --from copies the files of a data folder (starter rosters, say) into the
 // fresh working folder first; without it the game starts from the files it
-// builds itself, the plain reset's test dummies. --events ends the play after
-// that many events. --record writes the player's inputs as a script (with the
-// seed first) that the game program replays from the same files; it covers the
+// builds itself, the plain reset's test dummies. --long-names starts instead
+// from roster files whose every text is as long as the file allows, types every
+// name as long as the game takes (the fantasy promotion's whole identity at
+// its setup) and looks round the screens more: the run that holds every
+// screen to keeping its texts on the screen. --events ends the play after that
+// many events. --record writes the player's inputs as a script (with the seed
+// first) that the game program replays from the same files; it covers the
 // first game only, as a program started again is not part of a script.
 //
 // The player decides only by what the current screen shows: the transcript
@@ -21,10 +25,11 @@
 //
 // Play prints one CSV line per event (date, event, card word, rate, money,
 // points, roster size) and a summary; any broken rule is printed with the event
-// and the run fails (exit code 1). The monkey clicks at random, biased to the
+// and the run fails (exit code 1). A text drawn even partly off the screen is
+// such a rule, checked at every input, so after every text drawn. The monkey clicks at random, biased to the
 // drawn boxes, and types random lines; it reports crashes (the run dies),
-// hangs (no wait within a bound), halts other than the quit's and the data
-// files that lost their exact sizes.
+// hangs (no wait within a bound), halts other than the quit's, the data files
+// that lost their exact sizes and texts drawn off the screen.
 #include <unistd.h>
 
 #include <array>
@@ -47,6 +52,7 @@
 #include <vector>
 
 #include "checks/invariants.h"
+#include "checks/long_names.h"
 #include "data/game_state.h"
 #include "frame/program.h"
 #include "platform/platform.h"
@@ -157,11 +163,13 @@ public:
             for (auto& old : texts_) {
                 if (old.x == t.x && old.y == t.y) {
                     old = t;
+                    ++textLines_;
                     return;
                 }
             }
             texts_.push_back(t);
             lastText_ = t.text;
+            ++textLines_;
             return;
         }
         if (line.starts_with("rect ") || line.starts_with("bar ")) {
@@ -232,6 +240,7 @@ public:
     const std::string& LastText() const { return lastText_; }
     std::uint64_t Waits() const { return waits_; }
     std::uint64_t Clears() const { return clears_; }
+    std::uint64_t TextLines() const { return textLines_; }
     // A short fingerprint of the screen, to notice a player going round in circles.
     std::string Signature() const {
         std::string s = wait_;
@@ -247,6 +256,7 @@ private:
     std::string lastText_;
     std::uint64_t waits_ = 0;
     std::uint64_t clears_ = 0;
+    std::uint64_t textLines_ = 0;
 };
 
 // The transcript stream: every whole line goes to the screen model (and to a
@@ -323,6 +333,7 @@ struct PlayOptions {
     int years = 1;
     std::string promotion = "random";
     bool quiet = false;
+    bool longNames = false;
     std::string tracePath;
     int events = 0;  // 0: no bound
     std::string recordPath;
@@ -352,6 +363,7 @@ public:
             if (!boxes.empty() && dice_.Chance(80)) return Click(boxes[static_cast<std::size_t>(dice_.Below(static_cast<int>(boxes.size())))]);
             return Click(dice_.Below(640), dice_.Below(480));
         }
+        if (auto c = NewPromoter()) return c;
         if (auto c = MainScreen(boxes)) return c;
         if (auto c = Booking(boxes)) return c;
         if (auto c = Menus(boxes)) return c;
@@ -370,6 +382,8 @@ public:
         savedSlot_ = -1;
         gaveUp_ = false;
         triedLoadAfterGameOver_ = false;
+        promoterBoxes_ = 0;
+        promoterLines_ = 0;
     }
     // Whether the player quit because the game could not go on.
     bool GaveUp() const { return gaveUp_; }
@@ -378,6 +392,28 @@ public:
     int RosterSeen() const { return rosterSeen_; }
 
 private:
+    // With long names, the new-promoter screen of a new game: every box of its
+    // first page (the fantasy promotion's initials and full name too) and
+    // every line of its second, once each, then NEXT.
+    std::optional<std::string> NewPromoter() {
+        if (!o_.longNames) return std::nullopt;
+        if (screen_.HasText("CLICK A RED BOX TO EDIT")) {
+            static constexpr int kBoxes[9][2] = {{65, 65},   {365, 65},  {165, 130}, {475, 130}, {320, 195},
+                                                 {165, 260}, {475, 260}, {165, 340}, {475, 340}};
+            if (promoterBoxes_ == 0 && promotion_ != "FANTASY FED") promoterBoxes_ = 2;
+            if (promoterBoxes_ < 9) {
+                const auto& b = kBoxes[promoterBoxes_++];
+                return Click(b[0], b[1]);
+            }
+            return Click(577, 422);
+        }
+        if (screen_.HasText("TV SHOWS") && screen_.HasText("JANUARY")) {
+            if (promoterLines_ < 13) return Click(335, 62 + 30 * promoterLines_++);
+            return Click(577, 422);
+        }
+        return std::nullopt;
+    }
+
     std::optional<std::string> MainScreen(const std::vector<ScreenBox>& boxes) {
         if (!AtMainScreen()) return std::nullopt;
         hiresLeft_ = hiresLeft_ < 0 ? 0 : hiresLeft_;
@@ -412,6 +448,12 @@ private:
         }
         if (roll < 10) {
             if (const ScreenBox* b = BoxLabelled(boxes, "HIRE A WRESTLER")) return Click(*b);
+        }
+        if (o_.longNames && roll < 16) {
+            // Looking round: the office, and the champions with their histories.
+            intent_ = roll < 13 ? Intent::Company : Intent::Champions;
+            companyVisits_ = 0;
+            if (const ScreenBox* b = BoxLabelled(boxes, roll < 13 ? "COMPANY DETAILS" : "GAME OPTIONS")) return Click(*b);
         }
         intent_ = Intent::None;
         if (next) return Click(*next);
@@ -487,7 +529,7 @@ private:
                 intent_ = Intent::Loading;
                 return Click(*BoxLabelled(boxes, "LOAD GAME"));
             }
-            if (intent_ == Intent::Load && dice_.Chance(50)) {
+            if ((intent_ == Intent::Load && dice_.Chance(50)) || intent_ == Intent::Champions) {
                 intent_ = Intent::None;
                 if (const ScreenBox* b = BoxLabelled(boxes, "CHAMPIONS")) return Click(*b);
             }
@@ -549,7 +591,7 @@ private:
 
     std::optional<std::string> Fallback(const std::vector<ScreenBox>& boxes) {
         static const char* kOnward[] = {"NEXT", "CONTINUE", "DONE", "OK", "BACK", "EXIT"};
-        if (!dice_.Chance(10)) {
+        if (!dice_.Chance(o_.longNames ? 50 : 10)) {
             for (const char* word : kOnward) {
                 for (const auto& b : boxes) {
                     if (b.Label() == word) return Click(b);
@@ -572,16 +614,20 @@ private:
         if (screen_.Wait() == "key") return std::string(yesNo && dice_.Chance(50) ? "key Y" : "key N");
         if (repeats_ > 40) return "type " + std::to_string(dice_.Below(1000));  // the answers so far did not do
         if (yesNo) return std::string(dice_.Chance(50) ? "type Y" : "type N");
+        // The widest number an event's edition can have.
+        if (o_.longNames && Contains(prompt, "WHAT NUMBER WILL IT BE")) return std::string("type -32768");
         if (Contains(prompt, "NUMBER") || Contains(prompt, "PAY") || Contains(prompt, "HOW MANY")) {
             return "type " + std::to_string(1 + dice_.Below(20));
         }
-        if (Contains(prompt, "INITIALS")) return std::string("type APX");
         if (Contains(prompt, "CHEAT")) return std::string("type ");
+        // Longer than any limit: the game keeps as much as it takes.
+        if (o_.longNames) return "type " + bn::LongTypedText(typed_++, 40);
+        if (Contains(prompt, "INITIALS")) return std::string("type APX");
         static const char* kWords[] = {"IRON", "STEEL", "NIGHT", "THUNDER", "RIOT", "BLAZE", "STORM", "RAGE"};
         return "type " + std::string(kWords[dice_.Below(8)]) + " " + kWords[dice_.Below(8)];
     }
 
-    enum class Intent { None, Save, Saving, Load, Loading, Company, Quit };
+    enum class Intent { None, Save, Saving, Load, Loading, Company, Champions, Quit };
 
     const PlayOptions& o_;
     ScreenModel& screen_;
@@ -601,6 +647,9 @@ private:
     int companyVisits_ = 0;
     int savedSlot_ = -1;
     bool loaded_ = false;
+    int promoterBoxes_ = 0;   // new-promoter boxes and lines edited (long names)
+    int promoterLines_ = 0;
+    int typed_ = 0;
 };
 
 // ---------------------------------------------------------------------------
@@ -638,6 +687,7 @@ struct Outcome {
 
 int Play(const PlayOptions& o, const fs::path& dir) {
     PrepareFolder(dir, true);
+    if (o.longNames) bn::WriteLongNameFiles();
     ScreenModel screen;
     ScreenBuf buf(screen);
     std::ostream traceStream(&buf);
@@ -706,9 +756,23 @@ int Play(const PlayOptions& o, const fs::path& dir) {
         if (yearsDone >= endYear || (o.events > 0 && events >= o.events)) done = true;
     };
 
+    // Every text drawn since the last input lies on the screen.
+    const std::uint64_t textsBefore = bn::TextCounts().texts;
+    std::uint64_t outsideSeen = bn::TextCounts().outside;
+    auto textsOnScreen = [&]() {
+        const bn::DrawnTextCounts& counts = bn::TextCounts();
+        if (counts.outside == outsideSeen) return true;
+        std::cerr << "TEXT OFF THE SCREEN after input " << player.Inputs() << " (" << counts.outside - outsideSeen
+                  << " texts, the last " << counts.lastOutside << "); screen: " << screen.Signature() << "\n";
+        outsideSeen = counts.outside;
+        ++findings;
+        return false;
+    };
+
     bn::SetBackend(bn::MakeStreamingBackend(
         [&]() -> std::optional<std::string> {
             NoteInput();
+            if (!textsOnScreen()) return std::nullopt;
             if (const auto* t = screen.TextAt(180, 160)) rate = Csv(t->text);
             if (player.AtMainScreen()) {
                 afterEvent();
@@ -749,6 +813,7 @@ int Play(const PlayOptions& o, const fs::path& dir) {
     }
     bn::SetTrace(nullptr);
     bn::SetRecording(nullptr);
+    textsOnScreen();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     const bool finished = done && out.exitCode == 90;
@@ -759,7 +824,9 @@ int Play(const PlayOptions& o, const fs::path& dir) {
     }
     std::cout << "summary: promotion " << player.Promotion() << ", seed " << o.seed << ", events " << events
               << ", years " << yearsDone << ", games " << games << ", inputs " << player.Inputs() << ", seconds " << seconds
-              << ", cpu seconds " << cpu << ", events per second " << (seconds > 0 ? events / seconds : 0.0) << ", findings " << findings << "\n";
+              << ", cpu seconds " << cpu << ", events per second " << (seconds > 0 ? events / seconds : 0.0)
+              << ", screens " << screen.Clears() << ", text lines " << screen.TextLines() << ", texts drawn "
+              << bn::TextCounts().texts - textsBefore << ", findings " << findings << "\n";
     return findings == 0 ? 0 : 1;
 }
 
@@ -795,6 +862,7 @@ int Monkey(const MonkeyOptions& o, const fs::path& dir) {
     int problems = 0;
     const auto start = std::chrono::steady_clock::now();
     std::map<int, int> exits;
+    std::uint64_t outside = bn::TextCounts().outside;
     for (int run = 0; run < o.runs; ++run) {
         const std::uint32_t seed = o.seed + static_cast<std::uint32_t>(run);
         // Each run starts from the files the last one left: damage carries over.
@@ -846,6 +914,12 @@ int Monkey(const MonkeyOptions& o, const fs::path& dir) {
             std::cerr << "monkey seed " << seed << ": " << m << "\n";
             ++problems;
         }
+        if (bn::TextCounts().outside != outside) {
+            std::cerr << "monkey seed " << seed << ": " << bn::TextCounts().outside - outside
+                      << " texts off the screen, the last " << bn::TextCounts().lastOutside << "\n";
+            outside = bn::TextCounts().outside;
+            ++problems;
+        }
         if (problems > 20) break;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -885,14 +959,15 @@ int main(int argc, char** argv) {
         else if (a == "--from") startFiles = fs::absolute(value());
         else if (a == "--trace") play.tracePath = fs::absolute(value()).string();
         else if (a == "--quiet") play.quiet = true;
+        else if (a == "--long-names") play.longNames = true;
         else if (a == "--monkey") monkeyMode = true;
         else if (a == "--runs") monkey.runs = std::stoi(value());
         else if (a == "--inputs") monkey.inputs = std::stoi(value());
         else if (a == "--hang-seconds") hangBoundSeconds = std::stoi(value());
         else {
             std::cerr << "usage: autopilot [--seed N] [--years N] [--events N] [--promotion ECW|WWF|WCW|FED|random] [--dir D]"
-                         " [--from D] [--trace FILE] [--record FILE] [--quiet] | --monkey [--seed N] [--runs N] [--inputs N]"
-                         " [--dir D]\n";
+                         " [--from D] [--long-names] [--trace FILE] [--record FILE] [--quiet] | --monkey [--seed N] [--runs N]"
+                         " [--inputs N] [--dir D]\n";
             return 2;
         }
     }

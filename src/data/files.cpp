@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -22,7 +23,8 @@ int OpenErrorNumber(int error) {
         case EACCES:
         case EPERM:
         case EROFS:
-        case EISDIR: return kFileAccessDenied;
+        case EISDIR:
+        case ENXIO: return kFileAccessDenied;  // a FIFO without a reader, a device not there
         case EMFILE:
         case ENFILE: return kTooManyOpenFiles;
         default: return kFileNotFound;
@@ -38,13 +40,21 @@ struct Descriptor {
     }
 };
 
+// A data file is a regular file: anything else (a FIFO, a device, a folder)
+// is refused access, named `name`.
+void RequireRegular(int fd, std::string_view name) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) IoError(kDiskReadError, name);
+    if (!S_ISREG(st.st_mode)) IoError(kFileAccessDenied, name);
+}
+
+// Opens without waiting: a FIFO would otherwise block the open until another
+// program opens its other end. The flag changes nothing for a regular file.
 void OpenForReading(std::string_view name, Descriptor& d) {
     const std::string path(name);
-    d.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    d.fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (d.fd < 0) IoError(OpenErrorNumber(errno), name);
-    struct stat st {};
-    if (::fstat(d.fd, &st) != 0) IoError(kDiskReadError, name);
-    if (S_ISDIR(st.st_mode)) IoError(kFileAccessDenied, name);
+    RequireRegular(d.fd, name);
 }
 
 std::int64_t SizeOfOpen(int fd, std::string_view name) {
@@ -79,12 +89,13 @@ void DiskStep() {
 // `name`, the file the content is meant for.
 void WriteFlushed(const std::string& path, const Bytes& content, std::string_view name) {
     Descriptor d;
-    d.fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    d.fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0644);
     if (d.fd < 0) {
         // Creating a file fails as "not found" only when its folder is missing.
         const int number = OpenErrorNumber(errno);
         IoError(number == kFileNotFound ? kPathNotFound : number, name);
     }
+    RequireRegular(d.fd, name);
     std::size_t done = 0;
     while (done < content.size()) {
         const ssize_t put = ::write(d.fd, content.data() + done, content.size() - done);
@@ -131,6 +142,19 @@ void RemoveIfThere(const std::string& path) {
     if (::unlink(path.c_str()) == 0) DiskStep();
 }
 
+// A plain name of the current folder in printable ASCII. A control character
+// is never part of a name the game writes; a NUL in particular would cut the
+// name short when it is handed to the system, turning the temporary name
+// "X\0.NEW" into "X" itself.
+bool PlainName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    for (char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u >= 0x7F || c == '/') return false;
+    }
+    return true;
+}
+
 constexpr std::string_view kJournalHead = "REPLACE";
 constexpr std::string_view kJournalEnd = "END";
 
@@ -151,8 +175,7 @@ std::vector<std::string> JournalNames(const Bytes& journal, bool& whole) {
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::string& name = lines[i];
         if (name == kJournalEnd) break;
-        // Only plain names of the current folder.
-        if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") {
+        if (!PlainName(name)) {
             whole = false;
             continue;
         }
@@ -206,13 +229,26 @@ void ReadRecordAt(std::string_view name, std::int64_t index, std::uint8_t* out, 
     ReadExactly(d.fd, index * recordSize, out, size, name);
 }
 
+void CheckReplaceable(std::string_view name) {
+    const std::string path(name);
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return;  // not there (or a dangling link): created anew
+    if (!S_ISREG(st.st_mode)) IoError(kFileAccessDenied, name);
+    if ((st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0) IoError(kFileAccessDenied, name);
+}
+
 void ReplaceFile(std::string_view name, const Bytes& content) {
+    CheckReplaceable(name);
     const std::string temporary = TemporaryNameFor(name);
     WriteFlushed(temporary, content, name);
     RenameOver(temporary, name, false);
 }
 
 void ReplaceFilesTogether(const std::vector<FileContent>& files) {
+    // A file that may not be replaced stops the whole replacement before any
+    // of them is touched.
+    for (const FileContent& f : files) CheckReplaceable(f.name);
+    CheckReplaceable(kJournalFileName);
     for (const FileContent& f : files) WriteFlushed(TemporaryNameFor(f.name), f.content, f.name);
     // Every new file is whole on the disk: from the moment the journal stands
     // in its place, the replacement will be completed, now or at the next start.
@@ -256,18 +292,24 @@ void FinishReplacements(const std::vector<std::string>& names) {
     SyncFolder();
 }
 
-void WriteRecordAt(std::string_view name, std::int64_t index, const std::uint8_t* bytes, std::size_t size) {
-    ReplaceFile(name, ContentWithRecord(name, index, bytes, size));
+void WriteRecordAt(std::string_view name, std::int64_t index, const std::uint8_t* bytes, std::size_t size,
+                   std::int64_t fileRecords) {
+    ReplaceFile(name, ContentWithRecord(name, index, bytes, size, fileRecords));
 }
 
-Bytes ContentWithRecord(std::string_view name, std::int64_t index, const std::uint8_t* bytes, std::size_t size) {
+Bytes ContentWithRecord(std::string_view name, std::int64_t index, const std::uint8_t* bytes, std::size_t size,
+                        std::int64_t fileRecords) {
     Bytes content = ReadWholeFile(name);
     const auto recordSize = static_cast<std::int64_t>(size);
-    const auto fileSize = static_cast<std::int64_t>(content.size());
-    if (index < 0 || index > fileSize / recordSize) IoError(kDiskReadError, name);
-    const auto offset = static_cast<std::size_t>(index * recordSize);
-    if (offset + size > content.size()) content.resize(offset + size);
-    std::memcpy(content.data() + offset, bytes, size);
+    std::int64_t records = static_cast<std::int64_t>(content.size()) / recordSize;
+    if (fileRecords != kGrowingFile && records > fileRecords) records = fileRecords;
+    if (index < 0 || index > records || (fileRecords != kGrowingFile && index >= fileRecords)) {
+        IoError(kDiskReadError, name);
+    }
+    // Whatever size the file had, what is written back is whole records of
+    // its format: one more when the record is appended.
+    content.resize(static_cast<std::size_t>(std::max(records, index + 1) * recordSize));
+    std::memcpy(content.data() + static_cast<std::size_t>(index * recordSize), bytes, size);
     return content;
 }
 

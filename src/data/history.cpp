@@ -26,32 +26,45 @@ void AppendBlankYear(Bytes& content, int calendarYear) {
     for (int i = 0; i < kEventsPerYear; ++i) content.insert(content.end(), blank.begin(), blank.end());
 }
 
+constexpr std::size_t kYearSize = std::size_t{kEventsPerYear} * kResultRecordSize;
+
+// Every result history the game writes holds a whole number of 48-record
+// years. What a damaged file holds past its last whole year (records, or the
+// bytes of one) is dropped, except the part-year holding record `keep` (an
+// event's result just written there): that year is completed with blank
+// records of its year instead.
+void KeepWholeYears(Bytes& content, std::int64_t keep = -1) {
+    const std::size_t whole = content.size() / kYearSize * kYearSize;
+    const auto kept = static_cast<std::size_t>(keep + 1) * kResultRecordSize;
+    if (keep < 0 || kept <= whole || kept > content.size()) {
+        content.resize(whole);
+        return;
+    }
+    const std::int64_t year = keep / kEventsPerYear;
+    content.resize(content.size() / kResultRecordSize * kResultRecordSize);
+    const ResultBytes blank = EncodeResultRecord(BlankResultRecord(static_cast<int>(year) + 2000));
+    while (content.size() < whole + kYearSize) content.insert(content.end(), blank.begin(), blank.end());
+}
+
 // The content of a result history that was reset with year index 1 and then
 // received the records of `source` at the same indices, whole years only: a
 // damaged file's trailing part-year is dropped, so that the copy, like every
 // result history, holds a whole number of 48-record years.
-Bytes ResultCopyOf(const Bytes& source) {
-    Bytes copy;
-    AppendBlankYear(copy, 2001);
-    constexpr std::size_t kYearSize = std::size_t{kEventsPerYear} * kResultRecordSize;
-    const std::size_t whole = source.size() / kYearSize * kYearSize;
-    if (copy.size() < whole) copy.resize(whole);
-    if (whole > 0) std::memcpy(copy.data(), source.data(), whole);
-    return copy;
+Bytes ResultCopyOf(Bytes source) {
+    KeepWholeYears(source);
+    if (source.empty()) AppendBlankYear(source, 2001);
+    return source;
 }
 
 // The content of a title-history file after the four title records of
-// another were copied into it at the same places; records of the target
-// beyond the fourth stay.
-Bytes TitleCopyInto(const std::string& from, const std::string& to) {
+// another were copied into it at the same places: its four records, whatever
+// the file held before (a title history has four records, no more).
+Bytes TitleCopyOf(const std::string& from) {
     Bytes records(kTitles * kTitleRecordSize);
     for (int t = 0; t < kTitles; ++t) {
         ReadRecordAt(from, t, records.data() + t * kTitleRecordSize, kTitleRecordSize);
     }
-    Bytes target = ReadWholeFile(to);
-    if (target.size() < records.size()) target.resize(records.size());
-    std::memcpy(target.data(), records.data(), records.size());
-    return target;
+    return records;
 }
 
 }  // namespace
@@ -86,8 +99,8 @@ void AppendResultYear(char letter, int yearIndex) {
     const std::string file = ResultHistoryFile(letter);
     if (file.empty()) return;
     Bytes content = ReadWholeFile(file);
-    // The new year starts after the last whole record.
-    content.resize(content.size() / kResultRecordSize * kResultRecordSize);
+    // The new year starts after the last whole year.
+    KeepWholeYears(content);
     AppendBlankYear(content, yearIndex + 2000);
     ReplaceFile(file, content);
 }
@@ -102,8 +115,11 @@ void WriteEventResult(double date, int yearIndex, int rateWhole, int rateTenths,
     r.texts[1] = eventName;
     for (int i = 0; i < 6; ++i) r.texts[2 + i] = resultLines[i];
     const ResultBytes bytes = EncodeResultRecord(r);
-    WriteRecordAt(ResultHistoryFile(kWorkingLetter), ResultRecordIndex(date, yearIndex), bytes.data(),
-                  bytes.size());
+    const std::string file = ResultHistoryFile(kWorkingLetter);
+    const std::int64_t index = ResultRecordIndex(date, yearIndex);
+    Bytes content = ContentWithRecord(file, index, bytes.data(), bytes.size());
+    KeepWholeYears(content, index);
+    ReplaceFile(file, content);
 }
 
 ResultRecord ReadResultRecord(std::int64_t index) {
@@ -129,7 +145,7 @@ void PushFormerChampion(std::string_view holder, int title) {
     for (int i = 9; i > 0; --i) r.entries[i] = r.entries[i - 1];
     r.entries[0] = holder;
     const TitleBytes bytes = EncodeTitleRecord(r);
-    WriteRecordAt(TitleHistoryFile(kWorkingLetter), title, bytes.data(), bytes.size());
+    WriteRecordAt(TitleHistoryFile(kWorkingLetter), title, bytes.data(), bytes.size(), kTitles);
 }
 
 TitleRecord ReadTitleRecord(int title) {
@@ -143,7 +159,7 @@ std::vector<FileContent> SavedHistories(int slot) {
     const char letter = SlotLetter(slot);
     return {
         {ResultHistoryFile(letter), ResultCopyOf(ReadWholeFile(ResultHistoryFile(kWorkingLetter)))},
-        {TitleHistoryFile(letter), TitleCopyInto(TitleHistoryFile(kWorkingLetter), TitleHistoryFile(letter))},
+        {TitleHistoryFile(letter), TitleCopyOf(TitleHistoryFile(kWorkingLetter))},
     };
 }
 
@@ -153,7 +169,7 @@ void LoadHistories(int slot) {
     if (slot < 1 || slot > 4) return;
     const char letter = SlotLetter(slot);
     ReplaceFile(ResultHistoryFile(kWorkingLetter), ResultCopyOf(ReadWholeFile(ResultHistoryFile(letter))));
-    ReplaceFile(TitleHistoryFile(kWorkingLetter), TitleCopyInto(TitleHistoryFile(letter), TitleHistoryFile(kWorkingLetter)));
+    ReplaceFile(TitleHistoryFile(kWorkingLetter), TitleCopyOf(TitleHistoryFile(letter)));
 }
 
 }  // namespace bn

@@ -121,7 +121,7 @@ ChampionsRecord ReadChampionsRecord(int index) {
 
 void WriteChampionsRecord(int index, const ChampionsRecord& record) {
     const ChampionsBytes bytes = EncodeChampionsRecord(record);
-    WriteRecordAt(kChampionsFileName, index, bytes.data(), bytes.size());
+    WriteRecordAt(kChampionsFileName, index, bytes.data(), bytes.size(), kChampionsRecords);
 }
 
 ChampionsRecord VacantChampions() {
@@ -274,7 +274,7 @@ void ResetPromotionFiles(std::string_view code, bool champions) {
 void CreateChampionsFile() {
     const ChampionsBytes c = EncodeChampionsRecord(VacantChampions());
     Bytes champions;
-    for (int i = 0; i < 4; ++i) champions.insert(champions.end(), c.begin(), c.end());
+    for (int i = 0; i < kChampionsRecords; ++i) champions.insert(champions.end(), c.begin(), c.end());
     ReplaceFile(kChampionsFileName, champions);
 }
 

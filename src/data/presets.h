@@ -11,6 +11,7 @@
 namespace bn {
 
 constexpr std::string_view kChampionsFileName = "BN4400.CHA";
+constexpr int kChampionsRecords = 4;  // one per promotion
 
 // Champions-file record `index` (0 ECW, 1 WWF, 2 WCW, 3 FED).
 ChampionsRecord ReadChampionsRecord(int index);

@@ -129,6 +129,23 @@ bool Printable(std::string_view s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return c >= 0x20 && c <= 0x7E; });
 }
 
+// A text without the spaces at either end, which are never stored.
+std::string_view Trimmed(std::string_view s) {
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// What tells two names apart: the letters regardless of case and of spaces at
+// either end ("TORCHSONG", "torchsong" and "TORCHSONG " are one name).
+std::string NameKey(std::string_view name) {
+    std::string key(Trimmed(name));
+    for (char& c : key) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return key;
+}
+
 std::optional<long long> WholeNumber(std::string_view s) {
     long long v = 0;
     if (s.empty()) return std::nullopt;
@@ -139,15 +156,16 @@ std::optional<long long> WholeNumber(std::string_view s) {
     return v;
 }
 
-// Checks a text for a field of capacity n; returns what was expected, or empty.
+// Checks a text (already without the spaces at its ends) for a field of
+// capacity n; returns what was expected, or empty.
 enum class TextRule { kMayBeBlank, kNotBlank, kNoneIsX };
 
 std::string CheckText(std::string_view v, std::size_t n, TextRule rule) {
-    const std::string fits = "a text of at most " + std::to_string(n) + " printable characters";
-    if (v.size() > n || !Printable(v)) return fits;
-    const bool blank = v.empty() || v == " ";
-    if (rule == TextRule::kNotBlank && blank) return fits + ", not empty";
-    if (rule == TextRule::kNoneIsX && (blank || v == "x")) return fits + ", or an upper-case X for none";
+    if (!Printable(v)) return "a text of only ASCII letters, digits, punctuation and spaces (no accents)";
+    const std::string fits = "a text of at most " + std::to_string(n) + " characters";
+    if (v.size() > n) return fits;
+    if (rule == TextRule::kNotBlank && v.empty()) return fits + ", not empty";
+    if (rule == TextRule::kNoneIsX && (v.empty() || v == "x")) return fits + ", or an upper-case X for none";
     return {};
 }
 
@@ -187,6 +205,7 @@ std::string GetText(const WrestlerRecord& r) { return (r.*M).Str(); }
 template <auto M, TextRule Rule>
 std::string SetText(WrestlerRecord& r, std::string_view v) {
     auto& t = r.*M;
+    v = Trimmed(v);
     std::string expected = CheckText(v, t.capacity, Rule);
     if (expected.empty()) t = v;
     return expected;
@@ -404,7 +423,15 @@ RosterCsvResult RosterFileFromCsv(std::string_view csv, const Bytes& base) {
     int previous = -1;
     int lastNamedRegular = -1;
     int lastRegularLine = parsed.rows[0].line;
-    std::vector<std::pair<std::string, int>> namesSeen;  // name, line
+    struct NameSeen {
+        std::string key;   // see NameKey
+        std::string name;
+        const CsvRow* row;
+    };
+    std::vector<NameSeen> namesSeen;
+    std::array<bool, kRecordsPerRoster> listed{};
+    const std::string once = "expected a name used once in the roster (letter case and spaces at either end "
+                             "do not make a new name); ";
     for (std::size_t i = 1; i < parsed.rows.size(); ++i) {
         const CsvRow& row = parsed.rows[i];
         if (previous == kLastProspectRecord) {
@@ -443,20 +470,36 @@ RosterCsvResult RosterFileFromCsv(std::string_view csv, const Bytes& base) {
             return fail(error(row, 1, "expected a prospect's name, found an empty one"));
         }
         if (!r.name.Blank()) {
-            for (const auto& [seen, line] : namesSeen) {
-                if (seen == r.name.View()) {
-                    return fail(error(row, 1, "expected a name used once in the roster; " + Quoted(seen) +
-                                                  " is also on line " + std::to_string(line)));
+            const std::string key = NameKey(r.name.View());
+            for (const NameSeen& seen : namesSeen) {
+                if (seen.key == key) {
+                    return fail(error(row, 1, once + Quoted(seen.name) + " is on line " +
+                                                  std::to_string(seen.row->line)));
                 }
             }
-            namesSeen.emplace_back(r.name.Str(), row.line);
+            namesSeen.push_back({key, r.name.Str(), &row});
         }
+        listed[static_cast<std::size_t>(k)] = true;
         if (k < kFirstProspectRecord) {
             lastRegularLine = row.line;
             if (!r.name.Blank()) lastNamedRegular = k;
         }
         StoreRecord(result.file, k, r);
         previous = k;
+    }
+
+    // The prospects the CSV leaves as they are keep their names: a name of the
+    // CSV must differ from theirs too.
+    for (int k = kFirstProspectRecord; k <= kLastProspectRecord; ++k) {
+        if (listed[static_cast<std::size_t>(k)]) continue;
+        const WrestlerRecord prospect = RecordAt(result.file, k);
+        if (prospect.name.Blank()) continue;
+        for (const NameSeen& seen : namesSeen) {
+            if (seen.key == NameKey(prospect.name.View())) {
+                return fail(error(*seen.row, 1, once + Quoted(prospect.name.View()) + " is the prospect of record " +
+                                                    std::to_string(k) + ", which this file leaves as it is"));
+            }
+        }
     }
 
     if (lastNamedRegular < kMinRosterCount) {
@@ -600,7 +643,7 @@ std::optional<CsvError> ImportChampionsCsv(std::string_view csv) {
                                &c.tagChampion2, &c.tertiaryChampion};
         for (std::size_t f = 0; f < 6; ++f) {
             const std::size_t named = f + 1;
-            const std::string& value = at(row, named);
+            const std::string value(Trimmed(at(row, named)));
             const std::size_t capacity = holders[f] ? 20 : c.tagTeamName.capacity;
             const std::string bad = CheckText(value, capacity, TextRule::kNotBlank);
             if (!bad.empty()) return error(row, named, "expected " + bad + ", found " + Quoted(value));
@@ -636,11 +679,6 @@ std::optional<CsvError> ImportChampionsCsv(std::string_view csv) {
     for (const ChampionsRecord& c : records) {
         const ChampionsBytes b = EncodeChampionsRecord(c);
         content.insert(content.end(), b.begin(), b.end());
-    }
-    if (haveFile) {
-        // Records past the four stay as they were.
-        const Bytes existing = ReadWholeFile(kChampionsFileName);
-        if (existing.size() > content.size()) content.insert(content.end(), existing.begin() + content.size(), existing.end());
     }
     ReplaceFile(kChampionsFileName, content);
     return std::nullopt;

@@ -8,7 +8,9 @@
 //
 // Import checks every value against its field's type and range and refuses the
 // whole CSV at the first bad value, naming the line, the column and what was
-// expected; no file is written then. On success it replaces the roster file and
+// expected; no file is written then. Texts are printable ASCII; the spaces at
+// either end of a text are not stored. Names must differ from each other (and
+// from the prospects the CSV leaves as they are) by more than letter case. On success it replaces the roster file and
 // then the size file's count for the promotion, each as a whole file.
 //
 // Byte-exact round trip: a text field's bytes beyond its length are not in the

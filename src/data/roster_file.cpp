@@ -15,7 +15,7 @@ RosterSizes ReadSizeFile() {
 
 void WriteSizeFile(const RosterSizes& sizes) {
     const SizeFileBytes bytes = EncodeRosterSizes(sizes);
-    WriteRecordAt(kSizeFileName, 0, bytes.data(), bytes.size());
+    WriteRecordAt(kSizeFileName, 0, bytes.data(), bytes.size(), 1);
 }
 
 std::int16_t CountFor(const RosterSizes& sizes) {
@@ -31,7 +31,7 @@ void ReadRecord(int k) {
 
 void WriteRecord(int k) {
     const WrestlerBytes bytes = EncodeWrestlerRecord(game.record);
-    WriteRecordAt(game.rosterFileName.View(), k, bytes.data(), bytes.size());
+    WriteRecordAt(game.rosterFileName.View(), k, bytes.data(), bytes.size(), kRecordsPerRoster);
 }
 
 void FillPoolRow(int row, int k) {

@@ -6,8 +6,11 @@
 
 #include "data/files.h"
 #include "data/game_state.h"
+#include "data/high_scores.h"
 #include "data/history.h"
+#include "data/presets.h"
 #include "data/records.h"
+#include "data/roster.h"
 
 namespace bn {
 
@@ -16,7 +19,7 @@ namespace {
 // The save file with the game state in slot 0..3.
 FileContent SaveFileWithSlot(int slot) {
     const SaveBytes bytes = EncodeSaveRecord(game);
-    return {std::string(kSaveFileName), ContentWithRecord(kSaveFileName, slot, bytes.data(), bytes.size())};
+    return {std::string(kSaveFileName), ContentWithRecord(kSaveFileName, slot, bytes.data(), bytes.size(), kSaveSlots)};
 }
 
 }  // namespace
@@ -29,11 +32,18 @@ void SaveSlot(int slot) {
 }
 
 void FinishInterruptedSave() {
-    std::vector<std::string> names{std::string(kSaveFileName)};
+    // Every data file of the game: a temporary file beside any of them is
+    // what is left of a write that was stopped (a save, a single file's
+    // replacement by the game or by the roster tool).
+    std::vector<std::string> names{std::string(kSaveFileName), std::string(kSizeFileName),
+                                   std::string(kChampionsFileName), std::string(kHighScoreFileName)};
+    for (const char* code : {"ECW", "WWF", "WCW", "FED"}) names.emplace_back(RosterFileNameFor(code));
     for (char letter = 'A'; letter < 'A' + kSaveSlots; ++letter) {
         names.push_back(ResultHistoryFile(letter));
         names.push_back(TitleHistoryFile(letter));
     }
+    names.push_back(ResultHistoryFile('E'));  // the working files
+    names.push_back(TitleHistoryFile('E'));
     FinishReplacements(names);
 }
 

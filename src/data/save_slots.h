@@ -18,7 +18,8 @@ void LoadSlot(int slot);
 void SaveSlotWithHistories(int slot);
 
 // At start-up, before the file check: completes a save that was stopped after
-// its journal was written, or removes what is left of one stopped before.
+// its journal was written, or removes what is left of one stopped before, and
+// removes the temporary file of any other stopped write of a data file.
 void FinishInterruptedSave();
 
 }  // namespace bn

@@ -1,5 +1,6 @@
 #include "frame/program.h"
 
+#include <iostream>
 #include <string>
 
 #include "data/files.h"
@@ -17,8 +18,12 @@ namespace bn {
 namespace {
 
 // Before graphics start: a message on the text console, Enter, and the end.
+// The message goes to stderr as well, for a player who started the game from
+// a terminal and sees no window.
 [[noreturn]] void CannotRun(const std::string& file) {
-    ConsoleWriteLine("GAME CANNOT RUN AS " + file + " IS MISSING OR CORRUPTED!");
+    const std::string message = "GAME CANNOT RUN AS " + file + " IS MISSING OR CORRUPTED!";
+    std::cerr << message << std::endl;
+    ConsoleWriteLine(message);
     ConsoleReadLine(0);
     HaltProgram(1);
 }
@@ -89,15 +94,18 @@ const CheckedFile kCheckedFiles[] = {
      "FOURTH SAVE GAMES TITLE HISTORY RESET DUE TO MISSING FILE - GAMED.BHI!"},
 };
 
-}  // namespace
-
-void FileCheck() {
+// The first half of the file check, on the text console: halts when a
+// graphics file is missing.
+void CheckGraphicsFiles() {
     ConsoleWindow(1, 1, 80, 30);
     ConsoleSetColours(kLightGrey, kBlack);
     ConsoleClear();
     if (!FileExists("GRAPH.TPU")) CannotRun("GRAPH.TPU");
     if (!FileExists("EGAVGA.BGI")) CannotRun("EGAVGA.BGI");
+}
 
+// The second half: graphics start, and each data file is found or rebuilt.
+void CheckDataFiles() {
     InitGraphics();
     ClearWithBanner();
     SetTextJustify(HJustify::Left, VJustify::Top);
@@ -115,6 +123,13 @@ void FileCheck() {
     }
     DrawSmallText(20, 410, kLightGreen, kGreen, "CHECK COMPLETE!");
     WaitForNext("NEXT");
+}
+
+}  // namespace
+
+void FileCheck() {
+    CheckGraphicsFiles();
+    CheckDataFiles();
 }
 
 void DisclaimerScreens() {
@@ -151,9 +166,13 @@ void RunProgram() {
     ConsoleWindow(1, 1, 80, 30);
     FinishInterruptedSave();
     ResetForStartUp();
+    // The graphics files are looked for before the working histories are
+    // reset, so that a game that cannot run leaves no working files behind.
+    // The reset draws nothing: the screens are the same either way.
+    CheckGraphicsFiles();
     ResetTitleHistory('E');
     ResetResultHistory('E', 0);
-    FileCheck();
+    CheckDataFiles();
     DisclaimerScreens();
     StartMenu();
     BuildRankingList();

@@ -1,7 +1,9 @@
 #include "kit/kit.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "data/game_state.h"
 #include "data/roster.h"
@@ -21,24 +23,88 @@ std::string JustifyCode() {
     return code;
 }
 
+// One line of a text as it is drawn.
+struct PlacedLine {
+    int x = 0, y = 0;
+    std::string_view text;
+};
+
+// A text wider than the screen, broken at the spaces between its words into
+// lines of at most maxChars characters (a word longer than that is cut). The
+// spaces at a break are dropped.
+std::vector<std::string_view> BreakAtWords(std::string_view text, std::size_t maxChars) {
+    std::vector<std::string_view> lines;
+    while (text.size() > maxChars) {
+        std::size_t cut = text.rfind(' ', maxChars);
+        std::size_t end = cut == std::string_view::npos ? 0 : cut;
+        while (end > 0 && text[end - 1] == ' ') --end;
+        if (end == 0) cut = end = maxChars;
+        lines.push_back(text.substr(0, end));
+        while (cut < text.size() && text[cut] == ' ') ++cut;
+        text.remove_prefix(cut);
+    }
+    if (!text.empty() || lines.empty()) lines.push_back(text);
+    return lines;
+}
+
+// Where a text asked for at (x, y) is drawn so that every character of it,
+// and of its shadow `offset` pixels up and to the left, lies on the screen. A
+// text that fits is drawn where it was asked for. One that runs over an edge
+// moves just far enough: left until it ends at the right edge, right until it
+// (its shadow) starts at the left one, up from the bottom, down from the top.
+// Only a text wider than the screen is broken at its words, into lines
+// 10 pixels apart per size step that then move together.
+std::vector<PlacedLine> PlaceOnScreen(int x, int y, int size, int offset, std::string_view text) {
+    if (text.empty()) return {{x, y, text}};  // draws nothing
+    const int cell = 8 * size;
+    const bool centred = GetHJustify() == HJustify::Centre;
+    const int top = GetVJustify() == VJustify::Centre ? y - cell / 2 : y;
+    const auto maxChars = static_cast<std::size_t>((kScreenWidth - offset) / cell);
+    std::vector<PlacedLine> lines;
+    int lineY = y;
+    for (std::string_view piece : BreakAtWords(text, maxChars)) {
+        lines.push_back({x, lineY, piece});
+        lineY += 10 * size;
+    }
+    int left = kScreenWidth, right = -1;
+    for (const PlacedLine& l : lines) {
+        const int width = static_cast<int>(l.text.size()) * cell;
+        const int start = centred ? x - width / 2 : x;
+        left = std::min(left, start - offset);
+        right = std::max(right, start + width - 1);
+    }
+    int dx = right >= kScreenWidth ? kScreenWidth - 1 - right : 0;
+    if (left + dx < 0) dx = -left;
+    const int bottom = top + (static_cast<int>(lines.size()) - 1) * 10 * size + cell - 1;
+    int dy = bottom >= kScreenHeight ? kScreenHeight - 1 - bottom : 0;
+    if (top - offset + dy < 0) dy = offset - top;
+    for (PlacedLine& l : lines) {
+        l.x += dx;
+        l.y += dy;
+    }
+    return lines;
+}
+
 void DrawShadowed(const char* op, int size, int offset, int x, int y, int colour, int shadow,
                   std::string_view text) {
     const bool glare = game.glareReduction == 1;
-    if (Trace()) {
-        std::string line = op;
-        line += ' ' + std::to_string(x) + ' ' + std::to_string(y) + ' ' + std::to_string(colour) + '/' +
-                (glare ? std::string("-") : std::to_string(shadow)) + ' ' + JustifyCode() + " \"";
-        line += text;
-        line += '"';
-        TraceLine(line);
-    }
     SetTextStyle(TextDirection::Horizontal, size);
-    if (!glare) {
-        SetColour(shadow);
-        OutTextXY(x - offset, y - offset, text);
+    for (const PlacedLine& l : PlaceOnScreen(x, y, size, glare ? 0 : offset, text)) {
+        if (Trace()) {
+            std::string line = op;
+            line += ' ' + std::to_string(l.x) + ' ' + std::to_string(l.y) + ' ' + std::to_string(colour) + '/' +
+                    (glare ? std::string("-") : std::to_string(shadow)) + ' ' + JustifyCode() + " \"";
+            line += l.text;
+            line += '"';
+            TraceLine(line);
+        }
+        if (!glare) {
+            SetColour(shadow);
+            OutTextXY(l.x - offset, l.y - offset, l.text);
+        }
+        SetColour(colour);
+        OutTextXY(l.x, l.y, l.text);
     }
-    SetColour(colour);
-    OutTextXY(x, y, text);
 }
 
 // Draws a caption centred at (x, y) in 9/1 inside a button frame.

@@ -25,6 +25,10 @@ extern std::int16_t clickY;
 extern PointerState pointer;
 
 // Text with its shadow (skipped under glare reduction), at the current justification.
+// Every character of a text and of its shadow lands on the screen: a text
+// that would run over an edge is drawn moved back just inside it, and one
+// wider than the screen is broken at its words onto further lines below (see
+// PlaceOnScreen); the transcript names where each line was drawn.
 void DrawTitleText(int x, int y, int colour, int shadow, std::string_view text);  // size 6
 void DrawLargeText(int x, int y, int colour, int shadow, std::string_view text);  // size 3
 void DrawText(int x, int y, int colour, int shadow, std::string_view text);       // size 2

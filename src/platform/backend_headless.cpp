@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/typing.h"
 
 namespace bn {
 
@@ -149,7 +150,9 @@ private:
             } else if (rest == "SPACE" || rest.empty()) {
                 keys_.push_back(' ');
             } else if (rest != "ESCAPE") {
-                keys_.push_back(rest[0]);
+                // The first character, with every byte of its UTF-8.
+                const auto size = static_cast<std::ptrdiff_t>(FirstCharacterSize(rest));
+                keys_.insert(keys_.end(), rest.begin(), rest.begin() + size);
             }
         } else if (command == "shot") {
             TraceLine("shot " + rest);

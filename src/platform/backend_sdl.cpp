@@ -278,6 +278,7 @@ private:
                 break;
             }
             case SDL_TEXTINPUT:
+                // The text as UTF-8, every byte: the console keeps what it can show.
                 for (const char* p = event.text.text; *p != '\0'; ++p) input_.Type(*p);
                 break;
             default:

@@ -58,6 +58,28 @@ bool& AnythingShown() {
     return shown;
 }
 
+// The UTF-8 bytes of a character the page's keyboard typed.
+std::string Utf8(int c) {
+    std::string out;
+    const auto u = static_cast<std::uint32_t>(c);
+    if (u < 0x80) {
+        out += static_cast<char>(u);
+    } else if (u < 0x800) {
+        out += static_cast<char>(0xc0 | (u >> 6));
+        out += static_cast<char>(0x80 | (u & 0x3f));
+    } else if (u < 0x10000) {
+        out += static_cast<char>(0xe0 | (u >> 12));
+        out += static_cast<char>(0x80 | ((u >> 6) & 0x3f));
+        out += static_cast<char>(0x80 | (u & 0x3f));
+    } else if (u < 0x110000) {
+        out += static_cast<char>(0xf0 | (u >> 18));
+        out += static_cast<char>(0x80 | ((u >> 12) & 0x3f));
+        out += static_cast<char>(0x80 | ((u >> 6) & 0x3f));
+        out += static_cast<char>(0x80 | (u & 0x3f));
+    }
+    return out;
+}
+
 std::uint8_t Scale63(std::uint8_t v) { return static_cast<std::uint8_t>((std::min<unsigned>(v, 63) * 255u + 31u) / 63u); }
 
 class WebBackend final : public Backend {
@@ -137,7 +159,7 @@ private:
                 break;
             }
             case kText:
-                if (e.a > 0 && e.a < 0x80) input_.Type(static_cast<char>(e.a));
+                for (char byte : Utf8(e.a)) input_.Type(byte);
                 break;
             default: break;
         }

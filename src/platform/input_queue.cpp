@@ -78,9 +78,8 @@ void InputQueue::Press(Key key, bool repeat) {
     }
 }
 
-void InputQueue::Type(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    if (readingKeys_ && u >= 0x20 && u <= 0x7e) keys_.push_back(c);
+void InputQueue::Type(char byte) {
+    if (readingKeys_) keys_.push_back(byte);
 }
 
 }  // namespace bn

@@ -1,8 +1,8 @@
 // The input of a back end that receives events (the window, the browser's
 // page) until the game reads it: every change of the buttons is queued, so a
 // short press is never lost; a key that stands for a click while the game
-// waits for the pointer becomes that click; typed characters are kept only
-// while the game reads the keyboard.
+// waits for the pointer becomes that click; typed text is kept only while the
+// game reads the keyboard.
 #pragma once
 
 #include <deque>
@@ -24,8 +24,9 @@ public:
     // The game reads the keyboard. Keys pressed while it read the pointer are
     // dropped.
     void StartKeyRead();
-    // The oldest typed character ('\r' Enter, '\b' Backspace), when there is
-    // one. A click while the game reads the keyboard does nothing.
+    // The oldest typed byte ('\r' Enter, '\b' Backspace, else a byte of the
+    // UTF-8 text typed), when there is one. A click while the game reads the
+    // keyboard does nothing.
     std::optional<char> NextKey();
 
     // After a pause: the presses made during it are not clicks on the next screen.
@@ -40,8 +41,9 @@ public:
     // back, once per press; while it reads the keyboard, Enter and Backspace
     // are typed (Space comes as its character, as any other).
     void Press(Key key, bool repeat);
-    // A typed character, kept when printable and the game reads the keyboard.
-    void Type(char c);
+    // A byte of the UTF-8 text typed, kept while the game reads the keyboard
+    // (the console keeps what it can show).
+    void Type(char byte);
 
 private:
     void Click(const KeyClick& click);

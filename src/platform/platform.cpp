@@ -1,5 +1,7 @@
 #include "platform/platform.h"
 
+#include "platform/typing.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +29,13 @@ struct PlatformState {
     int winCol1 = 1, winRow1 = 1, winCol2 = 80, winRow2 = 30;
     int cursorCol = 1, cursorRow = 1;
     int consoleText = 7, consoleBackground = 0;
+    // The cursor of typed entry while it is shown: its cell's top left pixel
+    // and the pixels it covers.
+    bool cursorShown = false;
+    int cursorLeft = 0, cursorTop = 0;
+    std::array<std::uint8_t, 8 * 16> underCursor{};
+    // A typed byte that ended a UTF-8 character too early, to be read again.
+    std::optional<unsigned char> typedAgain;
 
     bool fixedClock = false;
     std::uint32_t clockCounter = 0;
@@ -65,6 +74,11 @@ std::ostream*& RecordSlot() {
 }
 
 void MarkDrawn() { S().drawnSinceWait = true; }
+
+DrawnTextCounts& TextCountSlot() {
+    static DrawnTextCounts counts;
+    return counts;
+}
 
 // A transcript line of a drawing primitive: its name and its numbers.
 void TraceNumbers(const char* what, std::initializer_list<int> numbers) {
@@ -126,21 +140,23 @@ constexpr int kCellHeight = 16;
 constexpr int kConsoleColumns = kScreenWidth / kCellWidth;
 constexpr int kConsoleRows = kScreenHeight / kCellHeight;
 
-void DrawCell(int col, int row, char c) {
+void DrawCell(int col, int row, char c, int text, int background) {
     const int left = (col - 1) * kCellWidth;
     const int top = (row - 1) * kCellHeight;
-    FillRect(left, top, left + kCellWidth - 1, top + kCellHeight - 1, S().consoleBackground);
+    FillRect(left, top, left + kCellWidth - 1, top + kCellHeight - 1, background);
     const auto& g = Glyph(static_cast<unsigned char>(c));
     // The 8x8 glyph stands doubled in height in the 16-pixel cell.
     for (int r = 0; r < 8; ++r) {
         for (int b = 0; b < 8; ++b) {
             if (g[static_cast<std::size_t>(r)] & (0x80 >> b)) {
-                Plot(left + b, top + 2 * r, S().consoleText);
-                Plot(left + b, top + 2 * r + 1, S().consoleText);
+                Plot(left + b, top + 2 * r, text);
+                Plot(left + b, top + 2 * r + 1, text);
             }
         }
     }
 }
+
+void DrawCell(int col, int row, char c) { DrawCell(col, row, c, S().consoleText, S().consoleBackground); }
 
 void ScrollWindowUp() {
     auto& s = S();
@@ -169,6 +185,66 @@ void ConsolePut(char c) {
     const int width = s.winCol2 - s.winCol1 + 1;
     DrawCell(s.winCol1 + s.cursorCol - 1, s.winRow1 + s.cursorRow - 1, c);
     if (++s.cursorCol > width) ConsoleNewLine();
+}
+
+// The cursor of typed entry, shown while the console waits for a key: an
+// underscore in the cell where the next letter goes, in the text colour, as on
+// a text screen. Just after a typed character that cannot be kept it is a
+// question mark in reverse instead, until the next key. It does not blink (a
+// waiting game does nothing), it is no part of the transcript, and hiding it
+// puts back the pixels it covered.
+void ShowCursor(bool refused) {
+    auto& s = S();
+    const int col = s.winCol1 + s.cursorCol - 1;
+    const int row = s.winRow1 + s.cursorRow - 1;
+    s.cursorLeft = (col - 1) * kCellWidth;
+    s.cursorTop = (row - 1) * kCellHeight;
+    for (int y = 0; y < kCellHeight; ++y) {
+        for (int x = 0; x < kCellWidth; ++x) {
+            s.underCursor[static_cast<std::size_t>(y * kCellWidth + x)] = s.fb.At(s.cursorLeft + x, s.cursorTop + y);
+        }
+    }
+    s.cursorShown = true;
+    if (refused) {
+        DrawCell(col, row, '?', s.consoleBackground, s.consoleText);
+    } else {
+        FillRect(s.cursorLeft, s.cursorTop + 13, s.cursorLeft + kCellWidth - 1, s.cursorTop + 14, s.consoleText);
+    }
+}
+
+void HideCursor() {
+    auto& s = S();
+    if (!s.cursorShown) return;
+    for (int y = 0; y < kCellHeight; ++y) {
+        for (int x = 0; x < kCellWidth; ++x) {
+            s.fb.At(s.cursorLeft + x, s.cursorTop + y) = s.underCursor[static_cast<std::size_t>(y * kCellWidth + x)];
+        }
+    }
+    s.cursorShown = false;
+}
+
+// The next typed character, with the cursor shown while it is waited for:
+// an ASCII byte as it is, or a whole UTF-8 character (kBadCharacter for bytes
+// that form none).
+char32_t ReadTypedCharacter(bool refusedBefore) {
+    auto& s = S();
+    ShowCursor(refusedBefore);
+    Utf8Reader reader;
+    std::optional<char32_t> c;
+    while (!c) {
+        unsigned char byte = 0;
+        if (s.typedAgain) {
+            byte = *s.typedAgain;
+            s.typedAgain.reset();
+        } else {
+            byte = static_cast<unsigned char>(CurrentBackend().ReadChar(s.fb));
+        }
+        const Utf8Reader::Step step = reader.Push(byte);
+        if (!step.byteUsed) s.typedAgain = byte;
+        c = step.character;
+    }
+    HideCursor();
+    return *c;
 }
 
 void Record(const std::string& line) {
@@ -225,7 +301,10 @@ std::array<std::array<std::uint8_t, 3>, 16> DefaultPalette() {
 
 const Framebuffer& Screen() { return S().fb; }
 
+const DrawnTextCounts& TextCounts() { return TextCountSlot(); }
+
 void ClearDevice() {
+    ++TextCountSlot().screens;
     S().fb.pixels.fill(0);
     S().keyClicks = {};
     MarkDrawn();
@@ -332,9 +411,18 @@ void OutTextXY(int x, int y, std::string_view text) {
     const int length = TextWidth(text);
     const int thickness = 8 * n;
     MarkDrawn();
+    // The cells of the text, for the count of texts that leave the screen.
+    auto count = [&](int x1, int y1, int x2, int y2) {
+        DrawnTextCounts& c = TextCountSlot();
+        ++c.texts;
+        if (text.empty() || (x1 >= 0 && y1 >= 0 && x2 < kScreenWidth && y2 < kScreenHeight)) return;
+        ++c.outside;
+        c.lastOutside = std::to_string(x) + ' ' + std::to_string(y) + " size " + std::to_string(n) + ' ' + Quote(text);
+    };
     if (s.direction == TextDirection::Horizontal) {
         const int left = s.hJustify == HJustify::Centre ? x - length / 2 : x;
         const int top = s.vJustify == VJustify::Centre ? y - thickness / 2 : y;
+        count(left, top, left + length - 1, top + thickness - 1);
         for (std::size_t i = 0; i < text.size(); ++i) {
             const auto& g = Glyph(static_cast<unsigned char>(text[i]));
             const int cx = left + static_cast<int>(i) * thickness;
@@ -372,6 +460,7 @@ void OutTextXY(int x, int y, std::string_view text) {
     // column across x, vertical justification places the run along y.
     const int left = s.hJustify == HJustify::Centre ? x - thickness / 2 : x;
     const int bottom = s.vJustify == VJustify::Centre ? y + length / 2 - 1 : y + length - 1;
+    count(left, bottom - length + 1, left + thickness - 1, bottom);
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto& g = Glyph(static_cast<unsigned char>(text[i]));
         const int base = bottom - static_cast<int>(i) * thickness;
@@ -441,8 +530,10 @@ std::string ConsoleReadLine(int maxLength) {
     TraceLine("wait line");
     S().drawnSinceWait = false;
     std::string line;
+    bool refused = false;
     for (;;) {
-        const char c = CurrentBackend().ReadChar(S().fb);
+        const char32_t c = ReadTypedCharacter(refused);
+        refused = false;
         if (c == '\r' || c == '\n') break;
         auto& s = S();
         if (c == '\b') {
@@ -458,10 +549,17 @@ std::string ConsoleReadLine(int maxLength) {
             }
             continue;
         }
-        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7e) continue;
-        if (static_cast<int>(line.size()) >= maxLength) continue;
-        line += c;
-        ConsolePut(c);
+        // What is kept of the character: its plain letters. ASCII controls are
+        // passed over; any other character that cannot be shown is refused, and
+        // the cursor says so. The limit counts the letters kept.
+        const std::string_view letters = PlainLetters(c);
+        if (letters.empty()) {
+            refused = c >= 0x80;
+            continue;
+        }
+        if (line.size() + letters.size() > static_cast<std::size_t>(std::max(maxLength, 0))) continue;
+        line += letters;
+        for (const char l : letters) ConsolePut(l);
     }
     ConsoleNewLine();
     TraceLine("input line " + Quote(line));
@@ -472,7 +570,19 @@ std::string ConsoleReadLine(int maxLength) {
 char ConsoleReadKey() {
     TraceLine("wait key");
     S().drawnSinceWait = false;
-    const char c = CurrentBackend().ReadChar(S().fb);
+    // An ASCII key as it is; another character as its plain letter, and one
+    // that has no single plain letter is refused, as in a typed line.
+    char c = 0;
+    bool refused = false;
+    for (;;) {
+        const char32_t typed = ReadTypedCharacter(refused);
+        const std::string_view letters = PlainLetters(typed);
+        if (typed < 0x80 || letters.size() == 1) {
+            c = typed < 0x80 ? static_cast<char>(typed) : letters[0];
+            break;
+        }
+        refused = true;
+    }
     TraceLine("input key " + Quote(std::string(1, c)));
     if (c == '\r') {
         Record("key ENTER");

@@ -82,6 +82,19 @@ void SetTextStyle(TextDirection direction, int size);  // size n: glyphs 8n pixe
 int TextWidth(std::string_view text);                // at the current size
 void OutTextXY(int x, int y, std::string_view text); // current colour, size, justification
 
+// What the screen has shown: every clearing of the screen, every text
+// OutTextXY drew, and each of those whose character cells do not all lie on
+// the screen (the last of them kept as "x y size N TEXT", with its position as
+// given). The counts only grow, from the program's start; a check compares
+// them before and after the screens it watches.
+struct DrawnTextCounts {
+    std::uint64_t screens = 0;
+    std::uint64_t texts = 0;
+    std::uint64_t outside = 0;
+    std::string lastOutside;
+};
+const DrawnTextCounts& TextCounts();
+
 // The 8x8 glyph of a character: row r is glyph[r], bit 7 the leftmost pixel.
 const std::array<std::uint8_t, 8>& Glyph(unsigned char c);
 
@@ -96,8 +109,12 @@ void ConsoleWrite(std::string_view text);
 void ConsoleWriteLine(std::string_view text);
 // Reads one line of at most maxLength characters (further ones are ignored,
 // Backspace edits), echoing it; the Enter ends the line and moves the cursor.
+// Typed text is kept as printable ASCII: a Latin letter with accents becomes
+// its plain letters, which the limit counts ("ss" for a sharp s counts 2), and
+// any other character that cannot be shown is refused (see PlainLetters). A
+// cursor marks the typing position while the console waits.
 std::string ConsoleReadLine(int maxLength);
-// Reads one character without echo.
+// Reads one character without echo (a letter with accents as its plain letter).
 char ConsoleReadKey();
 
 // ---------------------------------------------------------------------------
@@ -166,7 +183,8 @@ public:
     // Next pointer state (see PointerRead); shows fb before it blocks. A key
     // of `keys` gives a press at its point, then the release.
     virtual PointerState ReadPointer(const Framebuffer& fb, const KeyClicks& keys) = 0;
-    // Next character typed ('\r' Enter, '\b' Backspace); shows fb and blocks.
+    // Next byte of typed text, which is UTF-8 ('\r' Enter, '\b' Backspace);
+    // shows fb and blocks.
     virtual char ReadChar(const Framebuffer& fb) = 0;
     virtual void SetPointerVisible(bool visible) = 0;
     // Shows fb and waits; the window stays responsive meanwhile.
