@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game, prepares its data folder and starts it there.
+# Installs what is missing, builds the game, prepares its data folder and starts the game
+# on it (bn4400 --data FOLDER).
 # The data folder is $BN4400_DATA, or ~/.local/share/bn4400 when that is not set.
 #
 # A data folder that holds none of the roster files yet gets the starter rosters of
@@ -47,5 +48,4 @@ if [ "$starters" = 1 ]; then
         echo "Starter rosters installed in $data"
     fi
 fi
-cd "$data"
-exec "$root/build/bn4400" "$@"
+exec "$root/build/bn4400" --data "$data" "$@"

@@ -3,8 +3,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
+
+#include "platform/options.h"
 
 #ifndef BN_VERSION
 #define BN_VERSION "0.0.0"
@@ -25,6 +29,10 @@ struct OptionRow {
 const OptionRow kOptions[] = {
     {"--data", "DIR", "use DIR as the data folder (default: the current folder)",
      [](CommandLine& o, const std::string& v) { o.dataFolder = v; }},
+    {"--continue", nullptr, "go on with the game saved after the last event (the autosave)",
+     [](CommandLine& o, const std::string&) { o.continueGame = true; }},
+    {"--fullscreen", nullptr, "start in full screen",
+     [](CommandLine& o, const std::string&) { o.fullscreen = true; }},
     {"--help", nullptr, "show this help and exit", [](CommandLine& o, const std::string&) { o.help = true; }},
     {"--version", nullptr, "show the version and exit",
      [](CommandLine& o, const std::string&) { o.version = true; }},
@@ -124,6 +132,21 @@ std::optional<int> EnterDataFolder(const CommandLine& options) {
         return 2;
     }
     return std::nullopt;
+}
+
+std::string OptionsFileOfRun(bool headless) {
+    if (const char* path = std::getenv("BN4400_OPTIONS"); path != nullptr && *path != '\0') {
+        std::error_code error;
+        const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+        return error ? std::string(path) : absolute.string();
+    }
+    return headless ? std::string() : std::string(kOptionsFileName);
+}
+
+void ApplyOptions(const std::string& optionsFile, const CommandLine& options) {
+    Options chosen = optionsFile.empty() ? PlainOptions() : LoadOptionsFile(optionsFile, std::cerr);
+    if (options.fullscreen) chosen.fullscreen = true;
+    SetOptions(chosen);
 }
 
 }  // namespace bn

@@ -22,6 +22,7 @@ TEST(CommandLine, AcceptsItsOptionsAndRefusesTheRest) {
         std::vector<std::string> arguments;
         std::string error;  // a piece of the message, "" when accepted
         std::string dataFolder;
+        bool continueGame = false, fullscreen = false;
     };
     const Case cases[] = {
         {{}, "", ""},
@@ -33,6 +34,10 @@ TEST(CommandLine, AcceptsItsOptionsAndRefusesTheRest) {
         {{"-h"}, "unknown option '-h'", ""},
         {{"somefile"}, "unknown option 'somefile'", ""},
         {{"--help=yes"}, "takes no value", ""},
+        {{"--continue"}, "", "", true, false},
+        {{"--fullscreen", "--data", "d", "--continue"}, "", "d", true, true},
+        {{"--continue=1"}, "takes no value", ""},
+        {{"--fullscreen", "--windowed"}, "unknown option '--windowed'", ""},
     };
     for (const Case& c : cases) {
         const ParsedCommandLine parsed = ParseCommandLine(c.arguments);
@@ -40,6 +45,8 @@ TEST(CommandLine, AcceptsItsOptionsAndRefusesTheRest) {
         if (c.error.empty()) {
             EXPECT_EQ(parsed.error, "");
             EXPECT_EQ(parsed.options.dataFolder.value_or(""), c.dataFolder);
+            EXPECT_EQ(parsed.options.continueGame, c.continueGame);
+            EXPECT_EQ(parsed.options.fullscreen, c.fullscreen);
         } else {
             EXPECT_NE(parsed.error.find(c.error), std::string::npos) << parsed.error;
         }
@@ -50,7 +57,7 @@ TEST(CommandLine, AcceptsItsOptionsAndRefusesTheRest) {
 
 TEST(CommandLine, UsageListsEveryOption) {
     const std::string usage = UsageText();
-    for (const char* option : {"--data DIR", "--help", "--version"}) {
+    for (const char* option : {"--data DIR", "--continue", "--fullscreen", "--help", "--version"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

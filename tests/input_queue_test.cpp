@@ -98,6 +98,14 @@ TEST(InputQueue, PressesDuringAPauseAreNotClicksOnTheNextScreen) {
     EXPECT_TRUE(Drain(q).empty());
     q.Move(101, 100);
     ExpectStates(Drain(q), {{0, 101, 100}});
+    // A pause of fast mode that a key ended: what was typed goes too.
+    q.StartKeyRead();
+    q.Type('y');
+    q.Button(1, true, 7, 7);
+    q.DropPending();
+    EXPECT_EQ(Typed(q), "");
+    q.StartPointerRead(kKeys);
+    ExpectStates(Drain(q), {});
 }
 
 }  // namespace

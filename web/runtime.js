@@ -17,7 +17,7 @@
   var isNode = typeof process === 'object' && typeof process.versions === 'object' &&
                typeof process.versions.node === 'string';
   var FOLDER = '/bn4400';
-  var MOVE = 1;  // the pointer's moves: only the latest one waiting counts
+  var MOVE = 1, BUTTON_DOWN = 2, KEY = 4, TEXT = 5;
   // The files the starter rosters fill (as scripts/play.sh), and the graphics
   // back end's two files, which every start needs.
   var ROSTER_FILES = ['BN4400.SIZ', 'BN4400.CHA', 'BN4400.DAT', 'BN440F.DAT', 'BN440W.DAT', 'BN440E.DAT'];
@@ -65,6 +65,7 @@
   var wakeGame = null;       // resolves the game's wait for input
   var idleCallbacks = [];    // run once the game waits for input (or has ended)
   var inputBlocked = false;  // while an import replaces the folder
+  var endShortPause = null;  // ends the game's pause of fast mode
   var gameEnded = false;
   var waits = 0;
   var firstShown = null;     // performance.now() of the first picture
@@ -98,6 +99,8 @@
 
   function post(kind, a, b, c) {
     if (inputBlocked || gameEnded) return;
+    if (endShortPause && (kind === BUTTON_DOWN || (kind === KEY && !b) || kind === TEXT)) endShortPause();
+    // The pointer's moves: only the latest one waiting counts.
     var last = queue[queue.length - 1];
     if (kind === MOVE && last && last[0] === MOVE) queue[queue.length - 1] = [kind, a, b || 0, c || 0];
     else queue.push([kind, a, b || 0, c || 0]);
@@ -160,6 +163,8 @@
   }
 
   Module['arguments'] = ['--data', FOLDER];
+  // ?continue goes on with the autosaved game, as --continue does.
+  if (new URLSearchParams(location.search).has('continue')) Module['arguments'].push('--continue');
 
   Module['preRun'].push(function () {
     var seed = new URLSearchParams(location.search).get('seed');
@@ -231,6 +236,18 @@
     sleep: function (milliseconds) {
       var scaled = milliseconds * Module['bnWeb'].pauseScale;
       return new Promise(function (resolve) { setTimeout(resolve, scaled); });
+    },
+    shortPause: function (milliseconds) {
+      var scaled = milliseconds * Module['bnWeb'].pauseScale;
+      return new Promise(function (resolve) {
+        var timer = setTimeout(finish, scaled);
+        function finish() {
+          clearTimeout(timer);
+          endShortPause = null;
+          resolve();
+        }
+        endShortPause = finish;
+      });
     },
     present: function (pointer, width, height) {
       if (canvas.width !== width || canvas.height !== height) {

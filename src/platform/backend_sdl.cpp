@@ -1,6 +1,7 @@
 // The window back end: shows the 640x480 screen in a resizable window, scaled
-// by whole numbers and letter-boxed, and turns the window's events into
-// pointer readings and typed characters.
+// by whole numbers and letter-boxed (or, with the option scale = fit, as large
+// as the window allows), and turns the window's events into pointer readings
+// and typed characters.
 //
 // The game reaches the window only when it waits. Every wait blocks on the
 // window's events, so an idle screen costs no CPU.
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +21,7 @@
 #include <string_view>
 
 #include "platform/input_queue.h"
+#include "platform/options.h"
 #include "platform/platform.h"
 #include "platform/window.h"
 
@@ -104,9 +107,12 @@ public:
             scale = std::max(1, std::min((usable.w - 40) / kScreenWidth, (usable.h - 80) / kScreenHeight));
             scale = std::min(scale, 3);
         }
+        const Options& options = CurrentOptions();
+        fit_ = options.scale == ScaleMode::Fit;
         window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    kScreenWidth * scale, kScreenHeight * scale,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                       (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
         if (window_ == nullptr) {
             std::cerr << "cannot open the window: " << SDL_GetError() << '\n';
             return false;
@@ -123,7 +129,7 @@ public:
         SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
         SetIcon();
         SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
-        SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
+        SDL_RenderSetIntegerScale(renderer_, fit_ ? SDL_FALSE : SDL_TRUE);
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
                                      kScreenHeight);
         if (texture_ == nullptr) {
@@ -135,6 +141,7 @@ public:
     }
 
     ~WindowBackend() override {
+        if (enlarged_) SDL_DestroyTexture(enlarged_);
         if (texture_) SDL_DestroyTexture(texture_);
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
@@ -173,6 +180,21 @@ public:
         input_.EndPause();
     }
 
+    void ShortPause(const Framebuffer& fb, int milliseconds) override {
+        Present(fb);
+        const std::uint32_t end = SDL_GetTicks() + static_cast<std::uint32_t>(milliseconds);
+        for (bool ended = false; !ended;) {
+            const std::uint32_t now = SDL_GetTicks();
+            if (static_cast<std::int32_t>(end - now) <= 0) break;
+            SDL_Event event;
+            if (!SDL_WaitEventTimeout(&event, static_cast<int>(end - now))) continue;
+            ended = EndsShortPause(event);
+            Handle(event, fb);
+        }
+        Pump(fb);
+        input_.DropPending();
+    }
+
     std::uint32_t RealMillis() override { return SDL_GetTicks(); }
 
     void ShowFatal(std::string_view message) override {
@@ -197,24 +219,74 @@ public:
             }
             SDL_UnlockTexture(texture_);
         }
-        // A window manager may still make the window smaller than the picture:
-        // it is then scaled down smoothly, never cropped.
+        SDL_Texture* picture = texture_;
         int width = 0, height = 0;
         if (SDL_GetRendererOutputSize(renderer_, &width, &height) == 0) {
-            const bool small = width < kScreenWidth || height < kScreenHeight;
-            if (small != shrunk_) {
-                shrunk_ = small;
-                SDL_RenderSetIntegerScale(renderer_, small ? SDL_FALSE : SDL_TRUE);
-                SDL_SetTextureScaleMode(texture_, small ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+            if (fit_) {
+                picture = Fitted(width, height);
+            } else {
+                // A window manager may still make the window smaller than the
+                // picture: it is then scaled down smoothly, never cropped.
+                const bool small = width < kScreenWidth || height < kScreenHeight;
+                if (small != shrunk_) {
+                    shrunk_ = small;
+                    SDL_RenderSetIntegerScale(renderer_, small ? SDL_FALSE : SDL_TRUE);
+                    SDL_SetTextureScaleMode(texture_, small ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+                }
             }
         }
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        SDL_RenderCopy(renderer_, picture, nullptr, nullptr);
         SDL_RenderPresent(renderer_);
     }
 
 private:
+    // The picture for a window of width x height in the fit scaling. At a
+    // whole-number size it is the screen itself, crisp. Otherwise the screen
+    // is first enlarged by the next whole number, pixels kept square and
+    // sharp, and that picture is scaled down smoothly to the window: edges
+    // stay sharp, and no pixel comes out wider than its neighbours.
+    SDL_Texture* Fitted(int width, int height) {
+        const double factor = std::min(static_cast<double>(width) / kScreenWidth,
+                                       static_cast<double>(height) / kScreenHeight);
+        const int whole = std::max(1, static_cast<int>(std::ceil(factor - 1e-9)));
+        if (std::abs(factor - std::round(factor)) < 1e-9 && factor >= 1.0) {
+            SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+            return texture_;
+        }
+        if (whole != enlargedBy_) {
+            if (enlarged_) SDL_DestroyTexture(enlarged_);
+            enlarged_ = nullptr;
+            enlargedBy_ = whole;
+            if (SDL_RenderTargetSupported(renderer_)) {
+                enlarged_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                              kScreenWidth * whole, kScreenHeight * whole);
+            }
+            if (enlarged_) SDL_SetTextureScaleMode(enlarged_, SDL_ScaleModeLinear);
+        }
+        if (enlarged_ == nullptr || SDL_SetRenderTarget(renderer_, enlarged_) != 0) {
+            // No drawing into textures here: the screen scaled smoothly at once.
+            SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+            return texture_;
+        }
+        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        return enlarged_;
+    }
+
+    // A press of a button, or a key that the window does not keep for itself.
+    static bool EndsShortPause(const SDL_Event& event) {
+        if (event.type == SDL_MOUSEBUTTONDOWN) return ButtonBit(event.button.button) != 0;
+        if (event.type != SDL_KEYDOWN || event.key.repeat != 0) return false;
+        const SDL_Keycode key = event.key.keysym.sym;
+        const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+        const SDL_Scancode code = event.key.keysym.scancode;
+        if (code >= SDL_SCANCODE_LCTRL && code <= SDL_SCANCODE_RGUI) return false;  // Shift, Ctrl, Alt alone
+        return !(key == SDLK_F11 || key == SDLK_F12 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER)));
+    }
+
     // Handles every event already waiting.
     void Pump(const Framebuffer& fb) {
         SDL_Event event;
@@ -322,6 +394,9 @@ private:
     InputQueue input_;
     bool titleChanged_ = false;
     bool shrunk_ = false;
+    bool fit_ = false;              // the fit scaling, else whole numbers
+    SDL_Texture* enlarged_ = nullptr;  // the fit scaling's whole-number enlargement
+    int enlargedBy_ = 0;
 };
 
 }  // namespace

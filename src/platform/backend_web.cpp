@@ -29,6 +29,8 @@ EM_JS(int, bn_web_take_event, (int* out), { return Module.bnWeb.takeEvent(out); 
 // Resolves when the queue holds an event; the game is idle until then.
 EM_ASYNC_JS(void, bn_web_wait_event, (), { await Module.bnWeb.waitEvent(); });
 EM_ASYNC_JS(void, bn_web_sleep, (int milliseconds), { await Module.bnWeb.sleep(milliseconds); });
+// A pause that a press of a button or a key ends at once (fast mode).
+EM_ASYNC_JS(void, bn_web_short_pause, (int milliseconds), { await Module.bnWeb.shortPause(milliseconds); });
 EM_JS(void, bn_web_present, (const std::uint8_t* rgba, int width, int height),
       { Module.bnWeb.present(rgba, width, height); });
 EM_JS(void, bn_web_pointer_visible, (int visible), { Module.bnWeb.pointerVisible(visible !== 0); });
@@ -109,6 +111,13 @@ public:
         bn_web_sleep(milliseconds);
         TakeEvents();
         input_.EndPause();
+    }
+
+    void ShortPause(const Framebuffer& fb, int milliseconds) override {
+        Present(fb);
+        bn_web_short_pause(milliseconds);
+        TakeEvents();
+        input_.DropPending();
     }
 
     std::uint32_t RealMillis() override { return static_cast<std::uint32_t>(emscripten_get_now()); }

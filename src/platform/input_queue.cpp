@@ -43,6 +43,11 @@ void InputQueue::EndPause() {
     returned_ = current_;
 }
 
+void InputQueue::DropPending() {
+    EndPause();
+    keys_.clear();
+}
+
 void InputQueue::Move(int x, int y) {
     current_.x = std::clamp(x, 0, kScreenWidth - 1);
     current_.y = std::clamp(y, 0, kScreenHeight - 1);

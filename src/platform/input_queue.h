@@ -31,6 +31,9 @@ public:
 
     // After a pause: the presses made during it are not clicks on the next screen.
     void EndPause();
+    // After a pause that a press or a key ended: that press or key, and
+    // anything it typed, are not taken by the next screen either.
+    void DropPending();
 
     // Events. Positions are in the picture's pixels (kept inside the screen).
     void Move(int x, int y);

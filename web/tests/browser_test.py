@@ -106,7 +106,9 @@ def run_native(folder, script_lines, seed):
     trace = os.path.join(WORK, 'native.trace')
     with open(script, 'w') as f:
         f.write('seed %d\n' % seed + ''.join(line + '\n' for line in script_lines))
-    env = dict(os.environ, BN4400_SCRIPT=script, BN4400_TRACE=trace)
+    # The options file the page's game reads in its data folder (the defaults,
+    # written on the first start), so the native run saves as the page's does.
+    env = dict(os.environ, BN4400_SCRIPT=script, BN4400_TRACE=trace, BN4400_OPTIONS='BN4400.CFG')
     env.pop('BN4400_SEED', None)
     code = subprocess.run([ARGS.game], cwd=folder, env=env, stderr=subprocess.DEVNULL).returncode
     assert code in (1, 90), 'native run ended with %d' % code
