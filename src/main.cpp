@@ -11,6 +11,9 @@
 #ifdef BN_HAVE_WINDOW
 #include "platform/window.h"
 #endif
+#ifdef __EMSCRIPTEN__
+#include "web_page.h"
+#endif
 
 int main(int argc, char** argv) {
     // SIGTERM and SIGINT end the game at once in whatever state it is, waiting
@@ -24,13 +27,22 @@ int main(int argc, char** argv) {
         const std::string optionsFile = bn::OptionsFileOfRun(scripted);
         if (const auto code = bn::EnterDataFolder(options)) return *code;
         bn::ApplyOptions(optionsFile, options, scripted);
+#ifndef __EMSCRIPTEN__
         // Before the window opens, which sizes itself to the picture shown.
+        // (The page does not show the panel yet: its back end would present
+        // ShownPictureArgb at ShownWidth() and pass F1 and the panel's keys.)
         bn::InstallCompanionPanel();
+#endif
         if (!scripted) {
 #ifdef BN_HAVE_WINDOW
             auto window = bn::MakeWindowBackend();
             if (!window) return 1;
             bn::SetBackend(std::move(window));
+#elif defined(__EMSCRIPTEN__)
+            if (!bn::OpenWebPage()) {
+                std::cerr << "This build plays in the browser's page; under node set BN4400_SCRIPT to a script file.\n";
+                return 1;
+            }
 #else
             std::cerr << "This build has no window: set BN4400_SCRIPT to a script file.\n";
             return 1;

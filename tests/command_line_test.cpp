@@ -38,6 +38,9 @@ TEST(CommandLine, AcceptsItsOptionsAndRefusesTheRest) {
         {{"--fullscreen", "--data", "d", "--continue"}, "", "d", true, true},
         {{"--continue=1"}, "takes no value", ""},
         {{"--fullscreen", "--windowed"}, "unknown option '--windowed'", ""},
+        {{"--player-data"}, "", ""},
+        {{"--player-data", "--data", "d"}, "name two data folders", ""},
+        {{"--player-data=x"}, "takes no value", ""},
     };
     for (const Case& c : cases) {
         const ParsedCommandLine parsed = ParseCommandLine(c.arguments);
@@ -53,11 +56,14 @@ TEST(CommandLine, AcceptsItsOptionsAndRefusesTheRest) {
     }
     EXPECT_TRUE(ParseCommandLine({"--help"}).options.help);
     EXPECT_TRUE(ParseCommandLine({"--version"}).options.version);
+    EXPECT_TRUE(ParseCommandLine({"--player-data"}).options.playerData);
+    EXPECT_FALSE(ParseCommandLine({}).options.playerData);
 }
 
 TEST(CommandLine, UsageListsEveryOption) {
     const std::string usage = UsageText();
-    for (const char* option : {"--data DIR", "--continue", "--fullscreen", "--help", "--version"}) {
+    for (const char* option : {"--data DIR", "--player-data", "--continue", "--fullscreen", "--help", "--version",
+                               "BN4400_DATA", "XDG_DATA_HOME"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

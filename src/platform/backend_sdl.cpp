@@ -18,13 +18,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <optional>
 #include <iostream>
 #include <string>
 #include <string_view>
 
+#include "platform/input_queue.h"
 #include "platform/options.h"
+#include "platform/logo.h"
 #include "platform/platform.h"
 #include "platform/side_panel.h"
 #include "platform/window.h"
@@ -48,38 +49,16 @@ int LostDisplay(Display*) {
 // display can be opened, and a game in them would wait unseen for ever.
 bool ShowsNothing(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
 
-// The window icon: the logo's letters in the built-in 8x8 font, "BN" in the
-// logo's blue and red above "4400" in its green, on black.
+// The window icon: the logo's letters (see platform/logo.h) as ARGB pixels.
 constexpr int kIconSize = 32;
 std::array<std::uint32_t, kIconSize * kIconSize> IconPixels() {
-    const auto palette = DefaultPalette();
+    const Picture icon = LogoIcon(kIconSize);
     std::array<std::uint32_t, kIconSize * kIconSize> pixels{};
-    auto argb = [&palette](int colour) {
-        const auto& p = palette[static_cast<std::size_t>(colour)];
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        const auto& p = icon.palette[icon.pixels[i]];
         auto scale = [](std::uint8_t v) { return static_cast<std::uint32_t>((v * 255 + 31) / 63); };
-        return 0xff000000u | (scale(p[0]) << 16) | (scale(p[1]) << 8) | scale(p[2]);
-    };
-    pixels.fill(argb(0));
-    auto letter = [&](char c, int left, int top, int size, int colour) {
-        const auto& g = Glyph(static_cast<unsigned char>(c));
-        for (int r = 0; r < 8; ++r) {
-            for (int b = 0; b < 8; ++b) {
-                if ((g[static_cast<std::size_t>(r)] & (0x80 >> b)) == 0) continue;
-                for (int dy = 0; dy < size; ++dy) {
-                    for (int dx = 0; dx < size; ++dx) {
-                        const int x = left + b * size + dx;
-                        const int y = top + r * size + dy;
-                        if (x >= 0 && y >= 0 && x < kIconSize && y < kIconSize) {
-                            pixels[static_cast<std::size_t>(y * kIconSize + x)] = argb(colour);
-                        }
-                    }
-                }
-            }
-        }
-    };
-    letter('B', 0, 2, 2, 9);
-    letter('N', 16, 2, 2, 12);
-    for (int i = 0; i < 4; ++i) letter("4400"[i], 8 * i, 22, 1, 10);
+        pixels[i] = 0xff000000u | (scale(p[0]) << 16) | (scale(p[1]) << 8) | scale(p[2]);
+    }
     return pixels;
 }
 
@@ -151,39 +130,19 @@ public:
     }
 
     PointerState ReadPointer(const Framebuffer& fb, const KeyClicks& keys) override {
-        readingKeys_ = false;
-        keyClicks_ = keys;
+        input_.StartPointerRead(keys);
         for (;;) {
             Pump(fb);
-            if (!transitions_.empty()) {
-                returned_ = transitions_.front();
-                transitions_.pop_front();
-                return returned_;
-            }
-            if (current_.buttons != returned_.buttons || current_.x != returned_.x || current_.y != returned_.y) {
-                returned_ = current_;
-                return returned_;
-            }
+            if (const auto p = input_.NextPointer()) return *p;
             WaitEvent(fb);
         }
     }
 
     char ReadChar(const Framebuffer& fb) override {
-        if (!readingKeys_) {
-            // Keys pressed while the game was not reading the keyboard are dropped.
-            keys_.clear();
-            readingKeys_ = true;
-        }
+        input_.StartKeyRead();
         for (;;) {
             Pump(fb);
-            // A click while the game reads the keyboard does nothing.
-            transitions_.clear();
-            returned_ = current_;
-            if (!keys_.empty()) {
-                const char c = keys_.front();
-                keys_.pop_front();
-                return c;
-            }
+            if (const auto c = input_.NextKey()) return *c;
             WaitEvent(fb);
         }
     }
@@ -199,9 +158,7 @@ public:
             SDL_Event event;
             if (SDL_WaitEventTimeout(&event, static_cast<int>(end - now))) Handle(event, fb);
         }
-        // Presses during a pause are not clicks on the next screen.
-        transitions_.clear();
-        returned_ = current_;
+        input_.EndPause();
     }
 
     void ShortPause(const Framebuffer& fb, int milliseconds) override {
@@ -215,12 +172,8 @@ public:
             ended = EndsShortPause(event);
             Handle(event, fb);
         }
-        // The press or key that ended the pause, and anything it typed, is
-        // not taken by the next screen.
         Pump(fb);
-        transitions_.clear();
-        keys_.clear();
-        returned_ = current_;
+        input_.DropPending();
     }
 
     std::uint32_t RealMillis() override { return SDL_GetTicks(); }
@@ -372,11 +325,6 @@ private:
         if (SDL_WaitEvent(&event)) Handle(event, fb);
     }
 
-    void SetPosition(int x, int y) {
-        current_.x = std::clamp(x, 0, kScreenWidth - 1);
-        current_.y = std::clamp(y, 0, kScreenHeight - 1);
-    }
-
     static int ButtonBit(std::uint8_t button) {
         switch (button) {
             case SDL_BUTTON_LEFT: return 1;
@@ -384,18 +332,6 @@ private:
             case SDL_BUTTON_MIDDLE: return 4;
             default: return 0;
         }
-    }
-
-    // A press and a release at the point a key stands for.
-    void KeyClick(const bn::KeyClick& click) {
-        if (!click.set) return;
-        PointerState state = current_;
-        state.x = click.x;
-        state.y = click.y;
-        state.buttons = 1;
-        transitions_.push_back(state);
-        state.buttons = 0;
-        transitions_.push_back(state);
     }
 
     void Handle(const SDL_Event& event, const Framebuffer& fb) {
@@ -413,27 +349,13 @@ private:
                 }
                 break;
             case SDL_MOUSEMOTION:
-                // Over the picture beside the screen the game's pointer stays where it was.
-                if (event.motion.x < kScreenWidth) SetPosition(event.motion.x, event.motion.y);
+                input_.Move(event.motion.x, event.motion.y);
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 const int bit = ButtonBit(event.button.button);
                 if (bit == 0) break;
-                // A press on the picture beside the screen, and its release,
-                // never reach the game.
-                if (event.type == SDL_MOUSEBUTTONDOWN && event.button.x >= kScreenWidth) {
-                    offScreen_ |= bit;
-                    break;
-                }
-                if (event.type == SDL_MOUSEBUTTONUP && (offScreen_ & bit) != 0) {
-                    offScreen_ &= ~bit;
-                    break;
-                }
-                SetPosition(event.button.x, event.button.y);
-                if (event.type == SDL_MOUSEBUTTONDOWN) current_.buttons |= bit;
-                else current_.buttons &= ~bit;
-                transitions_.push_back(current_);
+                input_.Button(bit, event.type == SDL_MOUSEBUTTONDOWN, event.button.x, event.button.y);
                 break;
             }
             case SDL_KEYDOWN: {
@@ -450,24 +372,18 @@ private:
                     if (PressPanelKey(*panelKey)) Present(fb);
                 } else if (key == SDLK_F12) {
                     if (event.key.repeat == 0) SaveShot(fb);
-                } else if (!readingKeys_) {
-                    // While the game waits for the pointer, the keys that stand
-                    // for a click on this screen (a held key does not repeat it).
-                    if (event.key.repeat != 0) break;
-                    if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_SPACE) KeyClick(keyClicks_.enter);
-                    if (key == SDLK_ESCAPE) KeyClick(keyClicks_.escape);
-                } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
-                    keys_.push_back('\r');
-                } else if (key == SDLK_BACKSPACE) {
-                    if (readingKeys_) keys_.push_back('\b');
+                } else {
+                    const bool repeat = event.key.repeat != 0;
+                    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) input_.Press(InputQueue::Key::Enter, repeat);
+                    if (key == SDLK_SPACE) input_.Press(InputQueue::Key::Space, repeat);
+                    if (key == SDLK_ESCAPE) input_.Press(InputQueue::Key::Escape, repeat);
+                    if (key == SDLK_BACKSPACE) input_.Press(InputQueue::Key::Backspace, repeat);
                 }
                 break;
             }
             case SDL_TEXTINPUT:
                 // The text as UTF-8, every byte: the console keeps what it can show.
-                if (readingKeys_) {
-                    for (const char* p = event.text.text; *p != '\0'; ++p) keys_.push_back(*p);
-                }
+                for (const char* p = event.text.text; *p != '\0'; ++p) input_.Type(*p);
                 break;
             default:
                 break;
@@ -507,12 +423,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
-    PointerState current_;
-    PointerState returned_;
-    std::deque<PointerState> transitions_;
-    std::deque<char> keys_;
-    bool readingKeys_ = false;
-    KeyClicks keyClicks_;
+    InputQueue input_;
     bool titleChanged_ = false;
     bool shrunk_ = false;
     bool fit_ = false;              // the fit scaling, else whole numbers
@@ -520,7 +431,6 @@ private:
     int enlargedBy_ = 0;
     int enlargedWidth_ = 0;
     int shownWidth_ = kScreenWidth;    // the picture's width: 640, or 960 with the panel
-    int offScreen_ = 0;                // buttons pressed on the picture beside the screen
 };
 
 }  // namespace

@@ -237,6 +237,14 @@ bool ConfigurePlatformFromEnvironment();
 // PNG of the current screen (headless "shot" command, window F12 key), with
 // the picture beside it when that is shown (side_panel.h): 960x480.
 bool WritePng(const Framebuffer& fb, const std::string& path);
+// A paletted picture of any size (the icons), and its PNG.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;  // row by row, palette indices 0..15
+    std::array<std::array<std::uint8_t, 3>, 16> palette{};  // RGB, 0..63 each
+};
+bool WritePng(const Picture& picture, const std::string& path);
 // The window's screenshot: a PNG in the current folder named by the local
 // date and time, "BN4400-YYYYMMDD-HHMMSS-mmm.png"; when that name is taken,
 // "-2", "-3", ... is added before ".png". An existing file is never replaced.

@@ -56,11 +56,6 @@ std::uint8_t PanelPixel(int x, int y) {
     return P().pixels[static_cast<std::size_t>(y) * kPanelWidth + static_cast<std::size_t>(x)];
 }
 
-const std::array<std::array<std::uint8_t, 3>, 16>& PanelPalette() {
-    static const auto palette = DefaultPalette();
-    return palette;
-}
-
 void PanelWaitStarts(InputWait wait) {
     P().lastWait = wait;
     if (P().hooks.redraw) P().hooks.redraw(wait);
@@ -90,25 +85,17 @@ std::uint8_t ShownIndex(const Framebuffer& fb, int x, int y) {
     return PanelPixel(x - kScreenWidth, y) & 15;
 }
 
-const std::array<std::uint8_t, 3>& ShownColour(const Framebuffer& fb, int x, std::uint8_t index) {
-    return x < kScreenWidth ? fb.palette[index & 15] : PanelPalette()[index & 15];
-}
-
 void ShownPictureArgb(const Framebuffer& fb, std::uint32_t* out, int pitch) {
-    std::uint32_t screen[16];
-    std::uint32_t panel[16];
-    for (std::size_t i = 0; i < 16; ++i) {
-        screen[i] = Argb(fb.palette[i]);
-        panel[i] = Argb(PanelPalette()[i]);
-    }
+    std::uint32_t colours[16];
+    for (std::size_t i = 0; i < 16; ++i) colours[i] = Argb(fb.palette[i]);
     const bool shown = PanelShown();
     for (int y = 0; y < kScreenHeight; ++y) {
         std::uint32_t* row = out + static_cast<std::ptrdiff_t>(y) * pitch;
         const std::uint8_t* src = &fb.pixels[static_cast<std::size_t>(y) * kScreenWidth];
-        for (int x = 0; x < kScreenWidth; ++x) row[x] = screen[src[x] & 15];
+        for (int x = 0; x < kScreenWidth; ++x) row[x] = colours[src[x] & 15];
         if (!shown) continue;
         const std::uint8_t* side = &P().pixels[static_cast<std::size_t>(y) * kPanelWidth];
-        for (int x = 0; x < kPanelWidth; ++x) row[kScreenWidth + x] = panel[side[x] & 15];
+        for (int x = 0; x < kPanelWidth; ++x) row[kScreenWidth + x] = colours[side[x] & 15];
     }
 }
 

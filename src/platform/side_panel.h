@@ -111,8 +111,6 @@ bool PanelShown();
 // The picture to draw on (kPanelWidth x kPanelHeight).
 Surface PanelSurface();
 std::uint8_t PanelPixel(int x, int y);
-// The palette of the picture: the game's 16 colours as they start.
-const std::array<std::array<std::uint8_t, 3>, 16>& PanelPalette();
 
 // Called by the platform where the game starts to wait: redraws the picture
 // through the installed hook.
@@ -133,11 +131,9 @@ void ResetPanel();
 
 // 640, or 960 with the picture.
 int ShownWidth();
+// Both pictures are in the screen's palette (fb.palette).
 // The palette index of a point of the shown picture (0 <= x < ShownWidth()).
 std::uint8_t ShownIndex(const Framebuffer& fb, int x, int y);
-// The RGB (0..63 scale) of a palette index at a point of the shown picture:
-// the screen's palette left of 640, the picture's palette right of it.
-const std::array<std::uint8_t, 3>& ShownColour(const Framebuffer& fb, int x, std::uint8_t index);
 // The shown picture as 32-bit 0xAARRGGBB pixels: ShownWidth() x 480, rows
 // `pitch` pixels apart.
 void ShownPictureArgb(const Framebuffer& fb, std::uint32_t* out, int pitch);
