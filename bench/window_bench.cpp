@@ -7,6 +7,9 @@
 
 #include "data/game_state.h"
 #include "kit/kit.h"
+#include "panel/panel.h"
+#include "platform/options.h"
+#include "platform/side_panel.h"
 #include "platform/window.h"
 
 namespace {
@@ -44,6 +47,33 @@ void BM_RedrawAndPresent(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RedrawAndPresent)->Unit(benchmark::kMicrosecond);
+
+// The same with the companion panel shown beside the screen: the panel drawn
+// as at the start of a wait (the status, the wait line and the roster), and
+// the 960x480 picture shown.
+void BM_RedrawAndPresentWithThePanel(benchmark::State& state) {
+    if (!Window()) {
+        state.SkipWithError("no display");
+        return;
+    }
+    bn::ResetPlatform();
+    bn::game = bn::GameState{};
+    bn::game.promotionCode = "ECW";
+    for (int i = 1; i <= 22; ++i) bn::game.roster[static_cast<std::size_t>(i)].name = "WRESTLER " + std::to_string(i);
+    bn::game.rosterEnd = 23;
+    bn::InstallCompanionPanel();
+    bn::Options options = bn::CurrentOptions();
+    options.panel = true;
+    bn::SetOptions(options);
+    bn::PressPanelKey(bn::PanelKey::F3);
+    for (auto _ : state) {
+        bn::RosterGrid();
+        bn::PanelWaitStarts(bn::InputWait::Pointer);
+        Window()->Present(bn::Screen());
+    }
+    bn::ResetPlatform();
+}
+BENCHMARK(BM_RedrawAndPresentWithThePanel)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
