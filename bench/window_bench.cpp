@@ -30,6 +30,15 @@ void BM_PresentFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PresentFrame)->Unit(benchmark::kMicrosecond);
 
+// A game of 22 wrestlers whose roster grid is a busy screen.
+void FullRoster() {
+    bn::ResetPlatform();
+    bn::game = bn::GameState{};
+    bn::game.promotionCode = "ECW";
+    for (int i = 1; i <= 22; ++i) bn::game.roster[static_cast<std::size_t>(i)].name = "WRESTLER " + std::to_string(i);
+    bn::game.rosterEnd = 23;
+}
+
 // A full redraw of a busy screen followed by its present: the cost of one
 // frame as a player sees it.
 void BM_RedrawAndPresent(benchmark::State& state) {
@@ -37,10 +46,7 @@ void BM_RedrawAndPresent(benchmark::State& state) {
         state.SkipWithError("no display");
         return;
     }
-    bn::ResetPlatform();
-    bn::game = bn::GameState{};
-    for (int i = 1; i <= 22; ++i) bn::game.roster[static_cast<std::size_t>(i)].name = "WRESTLER " + std::to_string(i);
-    bn::game.rosterEnd = 23;
+    FullRoster();
     for (auto _ : state) {
         bn::RosterGrid();
         Window()->Present(bn::Screen());
@@ -56,11 +62,7 @@ void BM_RedrawAndPresentWithThePanel(benchmark::State& state) {
         state.SkipWithError("no display");
         return;
     }
-    bn::ResetPlatform();
-    bn::game = bn::GameState{};
-    bn::game.promotionCode = "ECW";
-    for (int i = 1; i <= 22; ++i) bn::game.roster[static_cast<std::size_t>(i)].name = "WRESTLER " + std::to_string(i);
-    bn::game.rosterEnd = 23;
+    FullRoster();
     bn::InstallCompanionPanel();
     bn::Options options = bn::CurrentOptions();
     options.panel = true;
