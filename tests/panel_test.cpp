@@ -15,6 +15,7 @@
 #include "game_test_util.h"
 #include "harness.h"
 #include "kit/kit.h"
+#include "panel/format.h"
 #include "panel/panel.h"
 #include "platform/options.h"
 #include "platform/side_panel.h"
@@ -297,6 +298,35 @@ TEST(Panel, TheProgramShowsThePanelHeadlessOnlyWhenAsked) {
     };
     EXPECT_EQ(width(plain.png), kScreenWidth);
     EXPECT_EQ(width(shown.png), kWidthWithPanel);
+}
+
+// The panel's amounts: whole dollars with commas, and the short form of the
+// ledger's columns, at most 7 characters, rounded at each unit's edge.
+TEST(Panel, AmountsAreWrittenInFullAndShort) {
+    const struct {
+        std::int64_t amount;
+        const char* full;
+        const char* compact;
+    } cases[] = {
+        {0, "$0", "0"},
+        {9999, "$9,999", "+9,999"},
+        {-10000, "-$10,000", "-10K"},
+        {-12499, "-$12,499", "-12K"},
+        {999499, "$999,499", "+999K"},
+        {999500, "$999,500", "+1.00M"},
+        {1234567, "$1,234,567", "+1.23M"},
+        {-12345678, "-$12,345,678", "-12.3M"},
+        {123456789, "$123,456,789", "+123M"},
+        {999999999, "$999,999,999", "+1.00B"},
+        {INT32_MIN, "-$2,147,483,648", "-2.15B"},
+        {INT64_MIN, "-$9,223,372,036,854,775,808", "-9.22E"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.amount);
+        EXPECT_EQ(panel::Dollars(c.amount), c.full);
+        EXPECT_EQ(panel::Compact(c.amount), c.compact);
+        EXPECT_LE(panel::Compact(c.amount).size(), 7u);
+    }
 }
 
 }  // namespace
