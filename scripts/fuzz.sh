@@ -22,7 +22,8 @@ for entry in \
     "result_history_fuzz:60000:8300" \
     "title_history_fuzz:100000:10500" \
     "high_score_fuzz:100000:400" \
-    "journal_fuzz:100000:256"; do
+    "journal_fuzz:100000:256" \
+    "money_ledger_fuzz:50000:10700"; do
     IFS=: read -r name runs maxlen <<<"$entry"
     known_runs[$name]=$runs
     known_len[$name]=$maxlen

@@ -78,7 +78,7 @@ void StartAdvertising() {
         WaitForNext("NEXT");
         return;
     }
-    AddToMoney(-static_cast<std::int64_t>(cost));
+    AddToMoney(-static_cast<std::int64_t>(cost), MoneyCause::Advertising);
     for (const Campaign& c : kCampaigns) {
         if (c.price == cost) game.advertCampaign = c.level;
     }
