@@ -93,7 +93,12 @@ WEAPONS = [
     "CANE", "BOWLING PIN", "CRICKET BAT", "TOOLBOX", "LADDER", "FISH", "SADDLE", "BUGLE",
 ]
 
-# Finishers: name, submission, can be boosted off the top rope.
+# Finishers: name, submission, can be boosted off the top rope. Each wrestler
+# draws one of the first moves of his kind; a move that somebody before him in
+# his promotion already has is then swapped for a spare one of the same kind
+# (own_finishers). The commentary quotes the names after "A", "THE" and a
+# possessive ("TOOK A ... FROM", "HIT THE ... ON", "TAPPED OUT TO HOUND'S ..."):
+# no name starts with "THE", "A" or "AN", and no singles move with a vowel.
 FLYING = [
     ("CORKSCREW SPLASH", 0, 1), ("HARBOUR CRANE DROP", 0, 1), ("SKYLIGHT ELBOW", 0, 1),
     ("FALLING STAR PRESS", 0, 1), ("SPIRAL LEGDROP", 0, 1), ("ROOFTOP MOONSAULT", 0, 1),
@@ -101,8 +106,8 @@ FLYING = [
 ]
 HOLDS = [
     ("VICE GRIP CRAB", 1, 0), ("CROSSFACE CLUTCH", 1, 0), ("KNEEBAR KNOT", 1, 0),
-    ("COBRA CLUTCH", 1, 0), ("ANKLE TWISTER", 1, 0), ("STRAITJACKET HOLD", 1, 0),
-    ("IRON CLAW", 1, 0), ("DRAGON SLEEPER", 1, 0), ("ARMBAR OF DOOM", 1, 0),
+    ("COBRA CLUTCH", 1, 0), ("TWISTED ANKLE LOCK", 1, 0), ("STRAITJACKET HOLD", 1, 0),
+    ("MANGLE CLAW", 1, 0), ("DRAGON SLEEPER", 1, 0), ("BEAR TRAP ARMBAR", 1, 0),
 ]
 IMPACT = [
     ("SPINNING POWERBOMB", 0, 0), ("PILEDRIVER", 0, 0), ("RUNNING LARIAT", 0, 0),
@@ -112,13 +117,63 @@ IMPACT = [
     ("COAL SHOVEL SLAM", 0, 0), ("PNEUMATIC SUPLEX", 0, 0),
 ]
 SECONDARY = [
-    ("SUPER KICK", 0), ("SPINEBUSTER", 0), ("SHOULDERBREAKER", 0), ("ENZUIGIRI", 0),
+    ("SUPER KICK", 0), ("SPINEBUSTER", 0), ("SHOULDERBREAKER", 0), ("SPINNING ENZUIGIRI", 0),
     ("SHARP ELBOW", 0), ("FIGURE FOUR", 1), ("CAMEL CLUTCH", 1), ("BOSTON CRAB", 1),
     ("SLEEPER HOLD", 1), ("HURRICANRANA", 0), ("FISHERMAN SUPLEX", 0), ("BULLDOG", 0),
 ]
 TAG_FINISHERS = [
-    ("DOUBLE DECKER DROP", 0), ("THE WISHBONE", 1), ("TIDAL WAVE", 0), ("HOT SHOT", 0),
-    ("AIR RAID", 0), ("THE BUZZSAW", 0), ("ASSISTED PILEDRIVER", 0), ("STEREO CRABS", 1),
+    ("DOUBLE DECKER DROP", 0), ("WISHBONE", 1), ("TIDAL WAVE", 0), ("HOT SHOT", 0),
+    ("AIR RAID", 0), ("BUZZSAW", 0), ("ASSISTED PILEDRIVER", 0), ("STEREO CRABS", 1),
+]
+# The spare moves, enough for the largest roster.
+SPARE_FLYING = [
+    ("PARACHUTE PRESS", 0, 1), ("STEEPLE DIVE", 0, 1), ("SWALLOW DIVE ELBOW", 0, 1),
+    ("KITE STRING SPLASH", 0, 1), ("GULLWING SENTON", 0, 1), ("BELL TOWER LEGDROP", 0, 1),
+    ("WEATHERCOCK SPLASH", 0, 1), ("CHIMNEY SWEEP DIVE", 0, 1), ("LIGHTHOUSE ELBOW", 0, 1),
+    ("SHOOTING STAR DROP", 0, 1), ("TRAPEZE CROSSBODY", 0, 1), ("MAYPOLE MOONSAULT", 0, 1),
+    ("RAINDROP SPLASH", 0, 1), ("CATHEDRAL PRESS", 0, 1), ("HIGH WIRE HEADBUTT", 0, 1),
+    ("SPARROWHAWK DIVE", 0, 1), ("PINWHEEL SENTON", 0, 1), ("STARLING PRESS", 0, 1),
+    ("HAILSTONE ELBOW", 0, 1), ("SKYHOOK LEGDROP", 0, 1), ("THUNDERCLAP SPLASH", 0, 1),
+    ("DRAINPIPE DIVE", 0, 1), ("ZEPPELIN DROP", 0, 1), ("FIREWORK FROG SPLASH", 0, 1),
+    ("NIGHTJAR MOONSAULT", 0, 1),
+]
+SPARE_HOLDS = [
+    ("CAPSTAN CRANK", 1, 0), ("PADLOCK STRETCH", 1, 0), ("FISHHOOK FACELOCK", 1, 0),
+    ("DEADBOLT LEGLOCK", 1, 0), ("SPANNER STRETCH", 1, 0), ("BOA CONSTRICTOR", 1, 0),
+    ("GALLOWS SLEEPER", 1, 0), ("BOILER ROOM CRAB", 1, 0), ("MILLSTONE LOCK", 1, 0),
+    ("BILGE PUMP CRANK", 1, 0), ("SHEEPSHANK LOCK", 1, 0), ("BOWLINE KNOT", 1, 0),
+    ("KEELHAUL STRETCH", 1, 0), ("RATCHET HEADLOCK", 1, 0), ("TRIPWIRE TRIANGLE", 1, 0),
+    ("PORTCULLIS CRAB", 1, 0), ("TOLLGATE TRIANGLE", 1, 0),
+]
+SPARE_IMPACT = [
+    ("SLEDGEHAMMER SLAM", 0, 0), ("WRECKING BALL LARIAT", 0, 0), ("FORKLIFT POWERBOMB", 0, 0),
+    ("CROWBAR CUTTER", 0, 0), ("DOCKSIDE DRIVER", 0, 0), ("CANNONBALL SUPLEX", 0, 0),
+    ("CAPSIZE DDT", 0, 0), ("STEAMROLLER SLAM", 0, 0), ("PRESSURE VALVE BOMB", 0, 0),
+    ("BULLDOZER SUPLEX", 0, 0), ("GRAVEDIGGER DRIVER", 0, 0), ("POWERLINE LARIAT", 0, 0),
+    ("FREIGHT TRAIN CUTTER", 0, 0), ("TRAPDOOR DDT", 0, 0), ("LANDSLIDE SLAM", 0, 0),
+    ("MINESHAFT DRIVER", 0, 0), ("GANGPLANK BOMB", 0, 0), ("ROCKFALL SUPLEX", 0, 0),
+    ("SLIPKNOT NECKBREAKER", 0, 0), ("BOOM GATE LARIAT", 0, 0), ("HOPPER DROP", 0, 0),
+    ("CAST IRON CUTTER", 0, 0), ("SMOKESTACK SLAM", 0, 0), ("RIVET GUN DDT", 0, 0),
+    ("BLAST FURNACE BOMB", 0, 0), ("WATERFALL SUPLEX", 0, 0), ("TIDE TURNER", 0, 0),
+    ("WHEELBARROW BACKBREAKER", 0, 0), ("MUDSLIDE DRIVER", 0, 0), ("POTHOLE PILEDRIVER", 0, 0),
+    ("DERAILER", 0, 0), ("LOCKJAW LARIAT", 0, 0), ("THRESHER SLAM", 0, 0),
+    ("COUNTERWEIGHT SUPLEX", 0, 0), ("DRAWBRIDGE DROP", 0, 0), ("PADDLE STEAMER BOMB", 0, 0),
+]
+SPARE_TAG = [
+    ("TWIN TURBINE", 0), ("SEESAW SLAM", 0), ("DOUBLE DOORSTOP", 0), ("MILL WHEEL", 0),
+    ("BOOKEND BOMB", 0), ("TANDEM TORPEDO", 0), ("CROSSROADS", 0), ("PINCER CLAMP", 1),
+    ("DOUBLE TROUBLE DDT", 0), ("POWER PLANT", 0), ("NUTCRACKER", 1), ("SIDECAR SUPLEX", 0),
+    ("ASSEMBLY LINE", 0), ("SHIPWRECK", 0), ("DOUBLE BARREL", 0), ("CONVEYOR BELT", 0),
+    ("TOLL BRIDGE", 0), ("STEREO SLEEPERS", 1), ("CATAPULT CUTTER", 0), ("DOUBLE DUTCH DROP", 0),
+    ("HIGH TIDE", 0), ("THUNDER AND LIGHTNING", 0), ("TRAIN WRECK", 0), ("TWO TON PRESS", 0),
+    ("SPLIT DECISION", 1), ("HAMMER AND ANVIL", 0), ("PULLEY SYSTEM", 0), ("BRIDGE COLLAPSE", 0),
+    ("DOUBLE HELIX", 1), ("AVALANCHE", 0), ("SHOCK WAVE", 0), ("TEETER TOTTER", 0),
+    ("TUG OF WAR", 1), ("RAILROAD SPIKE", 0), ("GRAIN ELEVATOR", 0), ("DOUBLE DYNAMO", 0),
+    ("FLOODGATE", 0), ("CROSSFIRE", 0), ("TWIN PEAKS BOMB", 0), ("WRECKING CREW", 0),
+    ("STEREO CLAWS", 1), ("SANDWICH SLAM", 0), ("DOMINO DROP", 0), ("WATERWHEEL", 0),
+    ("DOUBLE JEOPARDY", 0), ("TIGHTROPE TOSS", 0), ("SCISSOR LIFT", 0), ("HAYWIRE", 0),
+    ("PRESSURE COOKER", 1), ("MAILBAG DROP", 0), ("BELLOWS BUSTER", 0), ("TWIN ENGINE CRASH", 0),
+    ("CROSSBAR CRAB", 1), ("DUAL CARRIAGEWAY", 0),
 ]
 
 STYLES = range(1, 11)
@@ -270,7 +325,48 @@ def build(code, count, wages, hardcore, seed, used):
         w = rows[order[pos + i]]
         w["managerName"], w["managerCategory"] = manager, category
         w["managerInterferes"] = i % 2
+    own_finishers(code, rows)
     return rows
+
+
+def own_finishers(code, rows):
+    """Gives every wrestler a primary finisher nobody else in the promotion has,
+    and every tag team (or wrestler without a team) a tag finisher of its own:
+    the first in the roster keeps the move he drew, a later one gets a spare
+    move of the same kind. The spares are dealt with a seed of their own, so
+    the rest of the roster is exactly as drawn."""
+    rng = random.Random(code + " finishers")
+
+    def spares(moves, taken):
+        free = [m for m in moves if m[0] not in taken]
+        rng.shuffle(free)
+        return free
+
+    def deal(free, kind):
+        if not free:
+            sys.exit("%s: too few %s finishers" % (code, kind))
+        return free.pop()
+
+    taken = {w["primaryFinisher"] for w in rows}
+    free = {"flying": spares(FLYING + SPARE_FLYING, taken), "hold": spares(HOLDS + SPARE_HOLDS, taken),
+            "impact": spares(IMPACT + SPARE_IMPACT, taken)}
+    owned = set()
+    for w in rows:
+        if w["primaryFinisher"] in owned:
+            kind = "flying" if w["primaryFinisherTopRope"] else "hold" if w["primaryFinisherSubmission"] else "impact"
+            w["primaryFinisher"] = deal(free[kind], kind)[0]
+        owned.add(w["primaryFinisher"])
+
+    free_tags = spares(TAG_FINISHERS + SPARE_TAG, {w["tagFinisher"] for w in rows})
+    owner = {}  # tag finisher: the team, or the wrestler without one, who has it
+    for w in rows:
+        side = w["teamName"] if w["teamName"] != "X" else w["name"]
+        if owner.get(w["tagFinisher"], side) != side:
+            move, submission = deal(free_tags, "tag")
+            for mate in rows:
+                if mate is w or (side == w["teamName"] and mate["teamName"] == side):
+                    mate["tagFinisher"], mate["tagFinisherSubmission"] = move, submission
+        owner[w["tagFinisher"]] = side
 
 
 def champions(code, rows):

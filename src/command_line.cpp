@@ -2,9 +2,17 @@
 
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
+
+#include "platform/options.h"
+#include "data/starter_files.h"
+#include "platform/folders.h"
 
 #ifndef BN_VERSION
 #define BN_VERSION "0.0.0"
@@ -25,6 +33,12 @@ struct OptionRow {
 const OptionRow kOptions[] = {
     {"--data", "DIR", "use DIR as the data folder (default: the current folder)",
      [](CommandLine& o, const std::string& v) { o.dataFolder = v; }},
+    {"--continue", nullptr, "go on with the game saved after the last event (the autosave)",
+     [](CommandLine& o, const std::string&) { o.continueGame = true; }},
+    {"--fullscreen", nullptr, "start in full screen",
+     [](CommandLine& o, const std::string&) { o.fullscreen = true; }},
+    {"--player-data", nullptr, "use the player's data folder (below)",
+     [](CommandLine& o, const std::string&) { o.playerData = true; }},
     {"--help", nullptr, "show this help and exit", [](CommandLine& o, const std::string&) { o.help = true; }},
     {"--version", nullptr, "show the version and exit",
      [](CommandLine& o, const std::string&) { o.version = true; }},
@@ -75,6 +89,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         }
         row->set(parsed.options, *value);
     }
+    if (parsed.options.dataFolder && parsed.options.playerData) {
+        parsed.error = "options '--data' and '--player-data' name two data folders";
+    }
     return parsed;
 }
 
@@ -92,6 +109,12 @@ std::string UsageText() {
         else left += "  ";
         text += left + row.help + "\n";
     }
+    text +=
+        "\n"
+        "The player's data folder is $BN4400_DATA, or else $XDG_DATA_HOME/bn4400\n"
+        "(by default ~/.local/share/bn4400); setting BN4400_DATA also chooses it.\n"
+        "It is created when missing and given the starter rosters and the graphics\n"
+        "files from the installed data; no file that is there is ever replaced.\n";
     return text;
 }
 
@@ -117,13 +140,77 @@ std::optional<int> ApplyCommandLine(int argc, char** argv, CommandLine& options)
     return std::nullopt;
 }
 
-std::optional<int> EnterDataFolder(const CommandLine& options) {
-    if (options.dataFolder && ::chdir(options.dataFolder->c_str()) != 0) {
-        std::cerr << "bn4400: cannot use the data folder '" << *options.dataFolder << "': " << std::strerror(errno)
+namespace {
+
+const char* Environment(const char* name) { return std::getenv(name); }
+
+// Creates the folder and any missing parents, private to the player as the XDG
+// base directories ask. Returns false (with errno) when one cannot be made.
+bool MakeFolders(const std::filesystem::path& folder) {
+    std::filesystem::path partial;
+    for (const auto& part : folder) {
+        partial /= part;
+        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    }
+    return true;
+}
+
+// The player's data folder, created when missing and given the installed
+// starter files it lacks; nothing (after the reason on stderr) when it cannot be made.
+std::optional<std::string> PreparePlayerDataFolder() {
+    const auto folder = PlayerDataFolder(Environment);
+    if (!folder) {
+        std::cerr << "bn4400: no player's data folder: neither BN4400_DATA, XDG_DATA_HOME nor HOME is set\n";
+        return std::nullopt;
+    }
+    if (!MakeFolders(*folder)) {
+        std::cerr << "bn4400: cannot create the data folder '" << folder->string() << "': " << std::strerror(errno)
                   << "\n";
+        return std::nullopt;
+    }
+    const std::filesystem::path installed = InstalledDataFolder();
+    if (installed.empty()) {
+        std::cerr << "bn4400: the program's own place is unknown, so the data folder gets no starter files\n";
+        return folder->string();
+    }
+    const StarterReport report = GiveStarterFiles(*folder, installed);
+    if (!report.given.empty()) {
+        std::cerr << "bn4400: the data folder " << folder->string() << " got from " << installed.string() << ":";
+        for (const std::string& name : report.given) std::cerr << ' ' << name;
+        std::cerr << "\n";
+    }
+    for (const std::string& problem : report.problems) std::cerr << "bn4400: " << problem << "\n";
+    return folder->string();
+}
+
+}  // namespace
+
+std::optional<int> EnterDataFolder(const CommandLine& options) {
+    std::optional<std::string> folder = options.dataFolder;
+    if (!folder && (options.playerData || DataFolderNamedByEnvironment(Environment))) {
+        folder = PreparePlayerDataFolder();
+        if (!folder) return 2;
+    }
+    if (folder && ::chdir(folder->c_str()) != 0) {
+        std::cerr << "bn4400: cannot use the data folder '" << *folder << "': " << std::strerror(errno) << "\n";
         return 2;
     }
     return std::nullopt;
+}
+
+std::string OptionsFileOfRun(bool headless) {
+    if (const char* path = std::getenv("BN4400_OPTIONS"); path != nullptr && *path != '\0') {
+        std::error_code error;
+        const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+        return error ? std::string(path) : absolute.string();
+    }
+    return headless ? std::string() : std::string(kOptionsFileName);
+}
+
+void ApplyOptions(const std::string& optionsFile, const CommandLine& options) {
+    Options chosen = optionsFile.empty() ? PlainOptions() : LoadOptionsFile(optionsFile, std::cerr);
+    if (options.fullscreen) chosen.fullscreen = true;
+    SetOptions(chosen);
 }
 
 }  // namespace bn

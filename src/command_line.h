@@ -12,6 +12,9 @@ struct CommandLine {
     bool help = false;
     bool version = false;
     std::optional<std::string> dataFolder;  // --data DIR
+    bool continueGame = false;              // --continue: from the autosave
+    bool fullscreen = false;                // --fullscreen
+    bool playerData = false;                // --player-data
 };
 
 // What parsing gave: the options, or the reason the line was refused.
@@ -33,9 +36,24 @@ std::string VersionText();
 std::optional<int> ApplyCommandLine(int argc, char** argv, CommandLine& options);
 
 // Makes the data folder the current folder (the game reads and writes its
-// files there). Called after the environment's files (script, transcript,
-// recording) are opened, so their relative names mean the folder the program
-// was started in. Returns the exit code when the folder cannot be used.
+// files there): the folder of --data; else the player's data folder when
+// --player-data or BN4400_DATA asks for it, created when missing and given
+// what it lacks of the installed starter files (see data/starter_files.h);
+// else the current folder stays. Called after the environment's files
+// (script, transcript, recording) are opened, so their relative names mean the
+// folder the program was started in. Returns the exit code when the folder
+// cannot be used.
 std::optional<int> EnterDataFolder(const CommandLine& options);
+
+// The options file of this run: the one named by BN4400_OPTIONS (a relative
+// name means the folder the program was started in, so this is called before
+// EnterDataFolder); else, for the window, "BN4400.CFG" in the data folder; a
+// headless run without BN4400_OPTIONS reads none (empty).
+std::string OptionsFileOfRun(bool headless);
+
+// Reads the options file (none: the plain options), lets the command line's
+// --fullscreen win over it, and makes them the options in force. Problems in
+// the file are reported on stderr; they never stop the game.
+void ApplyOptions(const std::string& optionsFile, const CommandLine& options);
 
 }  // namespace bn

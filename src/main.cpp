@@ -2,6 +2,7 @@
 // turns every end of the program into its exit code.
 #include <csignal>
 #include <iostream>
+#include <string>
 
 #include "command_line.h"
 #include "frame/program.h"
@@ -19,7 +20,9 @@ int main(int argc, char** argv) {
     if (const auto code = bn::ApplyCommandLine(argc, argv, options)) return *code;
     try {
         const bool scripted = bn::ConfigurePlatformFromEnvironment();
+        const std::string optionsFile = bn::OptionsFileOfRun(scripted);
         if (const auto code = bn::EnterDataFolder(options)) return *code;
+        bn::ApplyOptions(optionsFile, options);
         if (!scripted) {
 #ifdef BN_HAVE_WINDOW
             auto window = bn::MakeWindowBackend();
@@ -30,7 +33,7 @@ int main(int argc, char** argv) {
             return 1;
 #endif
         }
-        bn::RunProgram();
+        bn::RunProgram(options.continueGame);
         return 0;
     } catch (const bn::Halt& halt) {
         return halt.code;

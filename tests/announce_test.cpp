@@ -6,6 +6,7 @@
 #include "data/match_types.h"
 #include "data/game_state.h"
 #include "harness.h"
+#include "match/runners.h"
 #include "match_test_util.h"
 #include "show/announce.h"
 
@@ -100,6 +101,75 @@ TEST_F(Announce, TvShowStartsLowerAndShowsNoSponsor) {
     EXPECT_TRUE(h_.Has(Small(160, "12/4", "SINGLES MATCH")));
     EXPECT_TRUE(h_.Has(Small(110, "10/2", "TOURNAMENT FINAL FOR THE WORLD HEAVYWEIGHT TITLE!!!")));
     EXPECT_TRUE(h_.Has(Small(130, "9/1", "? vs ?")));
+}
+
+// A singles or three-man match is announced for the title its runner puts at
+// stake: on a pay-per-view the vacant title of the slot comes before a
+// champion in the match, as in the match itself.
+TEST_F(Announce, ASinglesTypeMatchIsAnnouncedForTheTitleItIsFoughtFor) {
+    struct Case {
+        const char* what;
+        int eventKind, slot, type;
+        std::vector<int> rows;
+        const char *primary, *secondary, *tertiary;
+        std::string header, names;  // an empty header: no title
+        std::string title;            // the full name of the title, as in the header
+    };
+    const Case cases[] = {
+        {"champion in slot 4, the secondary title vacant", 1, 4, SINGLES, {1, 2}, "P1", "VACANT", "P9",
+         "FOR THE VACANT ECW TELEVISION TITLE!", "P2 vs P1", "TELEVISION"},
+        {"streetfight of champions in slot 3, the tertiary title vacant", 1, 3, SINGLES_STREETFIGHT, {2, 1}, "P2",
+         "P1", "VACANT", "FOR THE VACANT ECW TERTIARY TITLE!", "P1 vs P2", "TERTIARY"},
+        {"champion in slot 4, the secondary title held", 1, 4, SINGLES, {1, 2}, "P1", "P9", "P10",
+         "ECW WORLD HEAVYWEIGHT TITLE MATCH!", "P1 vs P2", "WORLD HEAVYWEIGHT"},
+        {"champion in slot 4 of a TV show, the secondary title vacant", 2, 4, SINGLES, {1, 2}, "P2", "VACANT", "P9",
+         "ECW WORLD HEAVYWEIGHT TITLE MATCH!", "P2 vs P1", "WORLD HEAVYWEIGHT"},
+        {"secondary champion in the main event, the primary title vacant", 1, 5, SINGLES, {1, 2}, "VACANT", "P1",
+         "P9", "FOR THE VACANT ECW WORLD HEAVYWEIGHT TITLE!", "P2 vs P1", "WORLD HEAVYWEIGHT"},
+        {"secondary and tertiary champions, no vacant title in the slot", 1, 2, SINGLES, {2, 1}, "VACANT", "P1",
+         "P2", "ECW TELEVISION TITLE MATCH!", "P1 vs P2", "TELEVISION"},
+        {"no champion", 1, 4, SINGLES, {1, 2}, "P9", "P10", "P11", "", "P1 vs P2", ""},
+        {"triangle with the primary champion in slot 4, the secondary title vacant", 1, 4, SINGLES_TRIANGLE,
+         {3, 1, 2}, "P1", "VACANT", "P9", "FOR THE VACANT ECW TELEVISION TITLE!", "P3 vs P1 vs P2", "TELEVISION"},
+        {"triple threat with the tertiary champion", 2, 3, TRIPLE_THREAT, {1, 2, 3}, "P9", "P10", "P3",
+         "ECW TERTIARY TITLE MATCH!", "P3 vs P2 vs P1", "TERTIARY"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game.eventKind = static_cast<std::int16_t>(c.eventKind);
+        game.primaryChampion = c.primary;
+        game.secondaryChampion = c.secondary;
+        game.tertiaryChampion = c.tertiary;
+        game.card = {};
+        game.card.interviewee = 12;
+        std::array<std::int16_t, 7> words{};
+        words.fill(X);
+        words[0] = static_cast<std::int16_t>(c.type);
+        for (std::size_t i = 0; i < c.rows.size(); ++i) words[i + 1] = static_cast<std::int16_t>(c.rows[i]);
+        game.card.slots[static_cast<std::size_t>(c.slot)].words = words;
+        h_.ClearTranscript();
+        h_.SetScript("click 577 422\n");
+        ASSERT_FALSE(h_.Run([] { AnnounceCard(); }).halted);
+        // The only match on the card: its intro takes the first place.
+        const int y = c.eventKind == 1 ? 350 : 260;
+        if (c.header.empty()) {
+            EXPECT_TRUE(h_.Has(Small(y, "12/4", "SINGLES MATCH")));
+        } else {
+            EXPECT_TRUE(h_.Has(Small(y, "10/2", c.header))) << h_.Transcript();
+        }
+        EXPECT_TRUE(h_.Has(Small(y + 20, "9/1", c.names)));
+
+        // The match itself is fought for the title announced.
+        h_.SetScript(test::NextClicks());
+        test::StageSlot(c.slot, c.type, c.rows);
+        LoadParticipants(game.participants);
+        ASSERT_FALSE(h_.Run([&c] { c.rows.size() == 2 ? SinglesRunner() : TripleThreatRunner(); }).halted);
+        if (c.title.empty()) {
+            EXPECT_EQ(game.matchLabel, "X");
+        } else {
+            EXPECT_EQ(game.matchLabel.View().substr(0, c.title.size() + 10), "ECW " + c.title + " TITLE");
+        }
+    }
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ TEST(CommandLine, AcceptsItsOptionsAndRefusesTheRest) {
         std::vector<std::string> arguments;
         std::string error;  // a piece of the message, "" when accepted
         std::string dataFolder;
+        bool continueGame = false, fullscreen = false;
     };
     const Case cases[] = {
         {{}, "", ""},
@@ -33,6 +34,13 @@ TEST(CommandLine, AcceptsItsOptionsAndRefusesTheRest) {
         {{"-h"}, "unknown option '-h'", ""},
         {{"somefile"}, "unknown option 'somefile'", ""},
         {{"--help=yes"}, "takes no value", ""},
+        {{"--continue"}, "", "", true, false},
+        {{"--fullscreen", "--data", "d", "--continue"}, "", "d", true, true},
+        {{"--continue=1"}, "takes no value", ""},
+        {{"--fullscreen", "--windowed"}, "unknown option '--windowed'", ""},
+        {{"--player-data"}, "", ""},
+        {{"--player-data", "--data", "d"}, "name two data folders", ""},
+        {{"--player-data=x"}, "takes no value", ""},
     };
     for (const Case& c : cases) {
         const ParsedCommandLine parsed = ParseCommandLine(c.arguments);
@@ -40,17 +48,22 @@ TEST(CommandLine, AcceptsItsOptionsAndRefusesTheRest) {
         if (c.error.empty()) {
             EXPECT_EQ(parsed.error, "");
             EXPECT_EQ(parsed.options.dataFolder.value_or(""), c.dataFolder);
+            EXPECT_EQ(parsed.options.continueGame, c.continueGame);
+            EXPECT_EQ(parsed.options.fullscreen, c.fullscreen);
         } else {
             EXPECT_NE(parsed.error.find(c.error), std::string::npos) << parsed.error;
         }
     }
     EXPECT_TRUE(ParseCommandLine({"--help"}).options.help);
     EXPECT_TRUE(ParseCommandLine({"--version"}).options.version);
+    EXPECT_TRUE(ParseCommandLine({"--player-data"}).options.playerData);
+    EXPECT_FALSE(ParseCommandLine({}).options.playerData);
 }
 
 TEST(CommandLine, UsageListsEveryOption) {
     const std::string usage = UsageText();
-    for (const char* option : {"--data DIR", "--help", "--version"}) {
+    for (const char* option : {"--data DIR", "--player-data", "--continue", "--fullscreen", "--help", "--version",
+                               "BN4400_DATA", "XDG_DATA_HOME"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

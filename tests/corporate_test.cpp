@@ -279,14 +279,14 @@ TEST(Advertising, ACampaignIsBoughtOnlyWhenTheBalanceCoversIt) {
         EXPECT_EQ(game.advertCampaign, c.campaign) << c.box << " " << c.money;
         EXPECT_EQ(h.Has("DrawText 320 355 12/4 LT \"NOT ENOUGH MONEY!\""), refused) << c.box << " " << c.money;
     }
-    // The offers on screen, and NO or BACK choose nothing, whatever the balance.
+    // The offers on screen; NO and BACK choose nothing.
     Headless h(Campaign(1) + No() + Next());
-    game.money = -5000;
+    game.money = 0;
     ASSERT_FALSE(h.Run([] {
         StartAdvertising();
         StartAdvertising();
     }).halted);
-    EXPECT_EQ(game.money, -5000);
+    EXPECT_EQ(game.money, 0);
     EXPECT_EQ(game.advertCampaign, 0);
     EXPECT_FALSE(h.Has("NOT ENOUGH MONEY!"));
     const std::string offers[] = {
@@ -300,6 +300,28 @@ TEST(Advertising, ACampaignIsBoughtOnlyWhenTheBalanceCoversIt) {
         "rect 30 180 305 220 12",
     };
     for (const std::string& o : offers) EXPECT_TRUE(h.Has(o)) << o;
+}
+
+// Choosing nothing costs 0, and a balance below 0 does not cover even that:
+// NO, BACK and the running campaign's NEXT all end on the refusal then.
+TEST(Advertising, ABalanceBelowZeroIsRefusedEvenWhenNothingIsChosen) {
+    struct Case { const char* way; std::string clicks; std::int16_t running; };
+    const Case ways[] = {{"NO", Campaign(0) + No(), 0}, {"BACK", Next(), 0}, {"running campaign", Next(), 2}};
+    for (const Case& c : ways) {
+        for (const std::int32_t money : {-1, -2500000, 0}) {
+            SCOPED_TRACE(std::string(c.way) + " " + std::to_string(money));
+            const bool refused = money < 0;
+            Headless h(c.clicks + (refused ? Next() : ""));
+            game.money = money;
+            game.advertCampaign = c.running;
+            const auto run = h.Run([] { StartAdvertising(); });
+            ASSERT_FALSE(run.halted);
+            EXPECT_EQ(h.Find("NOT ENOUGH MONEY!").size(), refused ? 1u : 0u);
+            EXPECT_EQ(h.Has("DrawText 320 355 12/4"), refused);
+            EXPECT_EQ(game.money, money);
+            EXPECT_EQ(game.advertCampaign, c.running);
+        }
+    }
 }
 
 TEST(Advertising, ARunningCampaignIsShownAndChargesNothing) {

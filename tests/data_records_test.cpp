@@ -230,7 +230,7 @@ TEST(SmallRecords, SizeChampionsResultTitleAndHighScoreLayouts) {
 // A game state in which every saved item has its own recognisable value.
 std::unique_ptr<GameState> DistinctState() {
     auto g = std::make_unique<GameState>();
-    for (int i = 69; i <= 78; ++i) g->prospectOwner[i] = "P" + std::to_string(i - 69);
+    for (int i = 69; i <= 78; ++i) g->prospectOwner[i] = Joined("P", std::to_string(i - 69));
     g->prospectCountdown = 17;
     g->prospectSlot = 4;
     g->firstProspectSlot = 3;
@@ -244,13 +244,13 @@ std::unique_ptr<GameState> DistinctState() {
     g->promotionName = "PROMOTION NAME";
     g->cheatCode = "CHEAT";
     for (int m = 1; m <= 12; ++m) {
-        g->monthlyEvents[m] = {"EVENT" + std::to_string(m), static_cast<std::uint8_t>(m == 1),
+        g->monthlyEvents[m] = {Joined("EVENT", std::to_string(m)), static_cast<std::uint8_t>(m == 1),
                                static_cast<std::uint8_t>(m == 3), static_cast<std::int16_t>(m * 2),
                                static_cast<std::uint8_t>(m == 8)};
     }
     for (int t = 0; t < 4; ++t) {
-        g->titleNames[t].fullName = "FULL" + std::to_string(t);
-        g->titleNames[t].shortName = "S" + std::to_string(t);
+        g->titleNames[t].fullName = Joined("FULL", std::to_string(t));
+        g->titleNames[t].shortName = Joined("S", std::to_string(t));
     }
     g->tvShow1 = "SHOW ONE";
     g->tvShow2 = "SHOW TWO";
@@ -260,13 +260,13 @@ std::unique_ptr<GameState> DistinctState() {
     g->basedOn = "WWF";
     g->advertCampaign = 2;
     for (int i = 1; i <= 18; ++i) {
-        g->merchandise[i] = {"PRODUCT" + std::to_string(i), static_cast<std::int16_t>(i),
+        g->merchandise[i] = {Joined("PRODUCT", std::to_string(i)), static_cast<std::int16_t>(i),
                              static_cast<std::int16_t>(i + 1), static_cast<std::int16_t>(i % 7),
                              static_cast<std::uint8_t>(i % 2), -10000 * i};
     }
     g->sponsorOffers = {3, 9, 14};
     for (int i = 1; i <= 15; ++i) {
-        g->sponsors[i] = {"SPONSOR" + std::to_string(i), static_cast<std::int16_t>(i), 10000 * i};
+        g->sponsors[i] = {Joined("SPONSOR", std::to_string(i)), static_cast<std::int16_t>(i), 10000 * i};
     }
     g->currentSponsor = 9;
     g->sponsorMonthsLeft = 6;
@@ -304,7 +304,7 @@ TEST(SaveRecordLayout, EveryFieldAtItsOffset) {
     const auto g = DistinctState();
     const SaveBytes b = EncodeSaveRecord(*g);
     std::vector<Field> fields;
-    for (int i = 0; i < 10; ++i) fields.push_back({4u * i, T("P" + std::to_string(i)), "prospectOwner"});
+    for (int i = 0; i < 10; ++i) fields.push_back({4u * i, T(Joined("P", std::to_string(i))), "prospectOwner"});
     fields.insert(fields.end(), {
         {40, I16(17), "prospectCountdown"}, {42, I16(4), "prospectSlot"}, {44, I16(3), "firstProspectSlot"},
         {46, B('W'), "headToHeadState"}, {47, I16(5), "headToHeadStreak"},
@@ -322,13 +322,13 @@ TEST(SaveRecordLayout, EveryFieldAtItsOffset) {
     });
     for (int m = 0; m < 12; ++m) {
         const std::size_t at = 1048u + 26u * m;
-        fields.insert(fields.end(), {{at, T("EVENT" + std::to_string(m + 1)), "event name"},
+        fields.insert(fields.end(), {{at, T(Joined("EVENT", std::to_string(m + 1))), "event name"},
                                      {at + 21, B(m == 0), "hasBattleRoyal"}, {at + 22, B(m == 2), "numbered"},
                                      {at + 23, I16((m + 1) * 2), "eventNumber"}, {at + 25, B(m == 7), "hasYear"}});
     }
     for (int t = 0; t < 4; ++t) {
-        fields.push_back({1360u + 37u * t, T("FULL" + std::to_string(t)), "title full name"});
-        fields.push_back({1360u + 37u * t + 26, T("S" + std::to_string(t)), "title short name"});
+        fields.push_back({1360u + 37u * t, T(Joined("FULL", std::to_string(t))), "title full name"});
+        fields.push_back({1360u + 37u * t + 26, T(Joined("S", std::to_string(t))), "title short name"});
     }
     fields.insert(fields.end(), {
         {1508, T("SHOW ONE"), "tvShow1"}, {1524, T("SHOW TWO"), "tvShow2"}, {1540, B(1), "glareReduction"},
@@ -337,7 +337,7 @@ TEST(SaveRecordLayout, EveryFieldAtItsOffset) {
     });
     for (int i = 0; i < 18; ++i) {
         const std::size_t at = 1555u + 32u * i;
-        fields.insert(fields.end(), {{at, T("PRODUCT" + std::to_string(i + 1)), "productName"},
+        fields.insert(fields.end(), {{at, T(Joined("PRODUCT", std::to_string(i + 1))), "productName"},
                                      {at + 21, I16(i + 1), "maxProfit"}, {at + 23, I16(i + 2), "maxLoss"},
                                      {at + 25, I16((i + 1) % 7), "popularityLevel"},
                                      {at + 27, B((i + 1) % 2), "inStock"},
@@ -346,7 +346,7 @@ TEST(SaveRecordLayout, EveryFieldAtItsOffset) {
     fields.insert(fields.end(), {{2131, I16(3), "offer 1"}, {2133, I16(9), "offer 2"}, {2135, I16(14), "offer 3"}});
     for (int i = 0; i < 15; ++i) {
         const std::size_t at = 2137u + 37u * i;
-        fields.insert(fields.end(), {{at, T("SPONSOR" + std::to_string(i + 1)), "sponsor name"},
+        fields.insert(fields.end(), {{at, T(Joined("SPONSOR", std::to_string(i + 1))), "sponsor name"},
                                      {at + 31, I16(i + 1), "contractMonths"},
                                      {at + 33, I32(10000 * (i + 1)), "monthlyFee"}});
     }

@@ -1,18 +1,14 @@
 // Save slots: the slot list, saving and loading a game with its histories.
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <functional>
-#include <map>
 
 #include "data_test_util.h"
+#include "kill_util.h"
 
 namespace bn {
 namespace {
 
+using test::Folder;
+using test::FolderNow;
 using test::Headless;
 using test::ReadBytes;
 using test::Slice;
@@ -156,40 +152,6 @@ SlotFiles SlotNow(int slot) {
             ReadBytes(TitleHistoryFile(letter)), ReadBytes(SlotLedgerFile(slot))};
 }
 
-using Folder = std::map<std::string, std::vector<unsigned char>>;
-Folder FolderNow() {
-    Folder f;
-    for (const auto& e : std::filesystem::directory_iterator(".")) {
-        f[e.path().filename().string()] = ReadBytes(e.path().filename().string());
-    }
-    return f;
-}
-void PutFolder(const Folder& f) {
-    for (const auto& e : std::filesystem::directory_iterator(".")) std::filesystem::remove_all(e.path());
-    for (const auto& [name, bytes] : f) test::WriteBytes(name, bytes);
-}
-
-int stepsBeforeKill = 0;
-void KillAtStep() {
-    if (--stepsBeforeKill == 0) ::raise(SIGKILL);
-}
-
-// Runs fn in a child process that is killed right after its step-th change of
-// the folder. True when it was killed; false when fn ended first.
-bool KilledAtStep(int step, const std::function<int()>& fn) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        stepsBeforeKill = step;
-        SetDiskStepHook(KillAtStep);
-        ::_exit(fn());
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return true;
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "step " << step;
-    return false;
-}
-
 // A save killed after every step that changes the folder, and then the next
 // start's completion of it killed after every one of its own steps: each slot
 // (its record, histories and ledger) is wholly as it was or wholly as saved,
@@ -221,34 +183,24 @@ TEST(SaveAndLoad, ASaveKilledAtAnyStepLeavesEverySlotWhollyOldOrWhollyNew) {
         return h.Run(SaveGame).halted ? 3 : 0;
     };
     auto finish = [&] { return h.Run(FinishInterruptedSave).halted ? 3 : 0; };
-    int kills = 0, mixed = 0, cameOld = 0, cameNew = 0;
-    for (int step = 1;; ++step) {
-        PutFolder(before);
-        if (!KilledAtStep(step, save)) break;
-        const Folder killed = FolderNow();
-        for (int again = 1;; ++again) {
-            PutFolder(killed);
-            const bool killedAgain = KilledAtStep(again, finish);
-            ASSERT_EQ(finish(), 0);  // the start after that
-            ++kills;
-            for (int s = 0; s < 4; ++s) {
-                const SlotFiles now = SlotNow(s);
-                if (now == old[s]) {
-                    if (s == 1) ++cameOld;
-                } else if (s == 1 && now == saved) {
-                    ++cameNew;
-                } else {
-                    ++mixed;
-                    ADD_FAILURE() << "slot " << s + 1 << " mixed after a kill at save step " << step
-                                  << " and completion step " << again;
-                }
+    int mixed = 0, cameOld = 0, cameNew = 0;
+    const int kills = test::KillAtEveryStep(before, save, finish, [&](int step, int again) {
+        for (int s = 0; s < 4; ++s) {
+            const SlotFiles now = SlotNow(s);
+            if (now == old[s]) {
+                if (s == 1) ++cameOld;
+            } else if (s == 1 && now == saved) {
+                ++cameNew;
+            } else {
+                ++mixed;
+                ADD_FAILURE() << "slot " << s + 1 << " mixed after a kill at save step " << step
+                              << " and completion step " << again;
             }
-            for (const auto& [name, bytes] : FolderNow()) {
-                EXPECT_FALSE(name.ends_with(".NEW") || name == kJournalFileName) << name << " left behind";
-            }
-            if (!killedAgain) break;
         }
-    }
+        for (const auto& [name, bytes] : FolderNow()) {
+            EXPECT_FALSE(name.ends_with(".NEW") || name == kJournalFileName) << name << " left behind";
+        }
+    });
     std::cout << "[ KILLS    ] " << kills << " kills, " << mixed << " mixed slots (" << cameOld << " old, "
               << cameNew << " new)\n";
     EXPECT_EQ(mixed, 0);

@@ -168,7 +168,7 @@ void Book(int kind, int mainEventType) {
 std::vector<test::Crafted> Roster(const char* champion, const char* challenger) {
     std::vector<test::Crafted> r = {{.name = "CHAMP", .disposition = champion},
                                     {.name = "CHALLENGER", .disposition = challenger}};
-    for (int k = 3; k <= 13; ++k) r.push_back({.name = "W" + std::to_string(k), .disposition = "HEEL"});
+    for (int k = 3; k <= 13; ++k) r.push_back({.name = Joined("W", std::to_string(k)), .disposition = "HEEL"});
     return r;
 }
 

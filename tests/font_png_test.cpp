@@ -1,5 +1,6 @@
-// The built-in font and the PNG screenshot writer.
+// The built-in font, the PNG writer and the icons drawn from the logo letters.
 #include "platform/platform.h"
+#include "platform/logo.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -385,6 +388,113 @@ TEST_F(PngTest, ScreenshotsAreNamedByTheTimeAndNeverReplaceAFile) {
         EXPECT_EQ(head.substr(0, 4), "\x89PNG") << name;
     }
     EXPECT_EQ(FilesInDir().size(), 4u);
+}
+
+// Pictures of any size: an odd width packs its last pixel alone in a byte.
+TEST_F(PngTest, PicturesOfAnySizeComeBackPixelForPixel) {
+    for (const auto& [width, height] : {std::pair{3, 2}, std::pair{1, 1}, std::pair{16, 5}}) {
+        bn::Picture picture;
+        picture.width = width;
+        picture.height = height;
+        picture.palette = bn::DefaultPalette();
+        for (int i = 0; i < width * height; ++i) picture.pixels.push_back(static_cast<std::uint8_t>((i * 5 + 3) % 16));
+        const fs::path target = dir_ / "picture.png";
+        ASSERT_TRUE(bn::WritePng(picture, target.string()));
+        DecodedPng png;
+        ASSERT_NO_FATAL_FAILURE(DecodePng(ReadFile(target), png));
+        ASSERT_EQ(png.width, static_cast<std::uint32_t>(width));
+        ASSERT_EQ(png.height, static_cast<std::uint32_t>(height));
+        for (int i = 0; i < width * height; ++i) {
+            const auto& entry = picture.palette[picture.pixels[static_cast<std::size_t>(i)]];
+            const std::array<std::uint8_t, 3> want = {Expected255(entry[0]), Expected255(entry[1]),
+                                                      Expected255(entry[2])};
+            EXPECT_EQ(png.rgb[static_cast<std::size_t>(i)], want) << width << "x" << height << " pixel " << i;
+        }
+    }
+    bn::Picture wrong;
+    wrong.width = 4;
+    wrong.height = 4;
+    wrong.pixels.resize(15);
+    EXPECT_FALSE(bn::WritePng(wrong, (dir_ / "wrong.png").string()));
+    EXPECT_FALSE(bn::WritePng(bn::Picture{}, (dir_ / "empty.png").string()));
+    EXPECT_EQ(FilesInDir(), std::vector<std::string>{"picture.png"});
+}
+
+// ---------------------------------------------------------------------------
+// Icons
+
+// The icon as its layout says it should be: "BN" at a letter scale from the
+// top given, in light blue and light red, and "4400" (when there is room) at
+// the digit scale in light green, on black.
+struct IconLayout {
+    int size, letterScale, left, top, digitScale, digitsLeft, digitsTop;
+};
+
+std::vector<std::uint8_t> ExpectedIcon(const IconLayout& l) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(l.size * l.size), 0);
+    auto glyph = [&](unsigned char c, int left, int top, int scale, std::uint8_t colour) {
+        for (int y = 0; y < 8 * scale; ++y)
+            for (int x = 0; x < 8 * scale; ++x)
+                if (Lit(c, y / scale, x / scale)) pixels[static_cast<std::size_t>((top + y) * l.size + left + x)] = colour;
+    };
+    glyph('B', l.left, l.top, l.letterScale, 9);
+    glyph('N', l.left + 8 * l.letterScale, l.top, l.letterScale, 12);
+    for (int i = 0; l.digitScale > 0 && i < 4; ++i) {
+        glyph("4400"[i], l.digitsLeft + 8 * l.digitScale * i, l.digitsTop, l.digitScale, 10);
+    }
+    return pixels;
+}
+
+TEST(Icons, EverySizeIsTheLogoLettersInWholePixels) {
+    const IconLayout layouts[] = {
+        {16, 1, 0, 4, 0, 0, 0},   // no room for "4400"
+        {32, 2, 0, 2, 1, 0, 22},  // the window's icon
+        {48, 3, 0, 5, 1, 8, 35},
+        {64, 4, 0, 4, 2, 0, 44},
+        {128, 8, 0, 8, 4, 0, 88},
+        {256, 16, 0, 16, 8, 0, 176},
+    };
+    for (const IconLayout& layout : layouts) {
+        const bn::Picture icon = bn::LogoIcon(layout.size);
+        ASSERT_EQ(icon.width, layout.size);
+        ASSERT_EQ(icon.height, layout.size);
+        EXPECT_EQ(icon.palette, bn::DefaultPalette());
+        EXPECT_EQ(icon.pixels, ExpectedIcon(layout)) << layout.size;
+    }
+}
+
+// The scalable icon, read back square by square, is the 32-pixel icon.
+TEST(Icons, TheScalableIconIsTheWindowsIcon) {
+    const std::string svg = bn::LogoSvg();
+    EXPECT_NE(svg.find("viewBox=\"0 0 32 32\""), std::string::npos);
+    const bn::Picture icon = bn::LogoIcon(32);
+    std::map<std::string, std::uint8_t> colours;
+    for (std::uint8_t i = 0; i < 16; ++i) {
+        char hex[8];
+        const auto& rgb = icon.palette[i];
+        std::snprintf(hex, sizeof hex, "#%02x%02x%02x", Expected255(rgb[0]), Expected255(rgb[1]), Expected255(rgb[2]));
+        colours.emplace(hex, i);
+    }
+    std::vector<std::uint8_t> drawn(32 * 32, 255);
+    const std::regex background(R"re(<rect width="32" height="32" fill="(#[0-9a-f]{6})"/>)re");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(svg, m, background));
+    std::fill(drawn.begin(), drawn.end(), colours.at(m[1]));
+    const std::regex path(R"re(<path fill="(#[0-9a-f]{6})" d="([^"]*)"/>)re");
+    const std::regex strip(R"(M(\d+) (\d+)h(\d+)v1h-(\d+)z)");
+    for (auto p = std::sregex_iterator(svg.begin(), svg.end(), path); p != std::sregex_iterator(); ++p) {
+        const std::uint8_t colour = colours.at((*p)[1]);
+        const std::string d = (*p)[2];
+        std::size_t covered = 0;
+        for (auto s = std::sregex_iterator(d.begin(), d.end(), strip); s != std::sregex_iterator(); ++s) {
+            const int x = std::stoi((*s)[1]), y = std::stoi((*s)[2]), w = std::stoi((*s)[3]);
+            ASSERT_EQ(w, std::stoi((*s)[4]));
+            for (int i = x; i < x + w; ++i) drawn[static_cast<std::size_t>(y * 32 + i)] = colour;
+            covered += static_cast<std::size_t>(s->length());
+        }
+        EXPECT_EQ(covered, d.size()) << "a path holds only strips";
+    }
+    EXPECT_EQ(drawn, icon.pixels);
 }
 
 }  // namespace

@@ -70,12 +70,17 @@ std::vector<std::string> Headless::Find(const std::string& piece) const {
 }
 
 int RunGameProgram(const std::string& script, std::string* transcript, std::string* errors, std::uint32_t seed) {
+    return RunGameProgramWith("", "", script, transcript, errors, seed);
+}
+
+int RunGameProgramWith(const std::string& environment, const std::string& arguments, const std::string& script,
+                       std::string* transcript, std::string* errors, std::uint32_t seed) {
     {
         std::ofstream out("test.script", std::ios::trunc);
         out << script;
     }
-    const std::string command = "BN4400_SCRIPT=test.script BN4400_TRACE=test.trace BN4400_SEED=" +
-                                std::to_string(seed) + " " + BN4400_EXE + " 2>test.err";
+    const std::string command = environment + " BN4400_SCRIPT=test.script BN4400_TRACE=test.trace BN4400_SEED=" +
+                                std::to_string(seed) + " " + BN4400_EXE + " " + arguments + " 2>test.err";
     const int status = std::system(command.c_str());
     auto slurp = [](const char* path) {
         std::ifstream in(path, std::ios::binary);

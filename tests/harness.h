@@ -68,6 +68,10 @@ private:
 // program wrote on stderr are handed back when asked for.
 int RunGameProgram(const std::string& script, std::string* transcript = nullptr, std::string* errors = nullptr,
                    std::uint32_t seed = 1);
+// The same with more of the environment ("NAME=VALUE ...", before the program)
+// and the program's arguments.
+int RunGameProgramWith(const std::string& environment, const std::string& arguments, const std::string& script,
+                       std::string* transcript = nullptr, std::string* errors = nullptr, std::uint32_t seed = 1);
 
 // Reads a whole file as bytes (empty when missing).
 std::vector<unsigned char> ReadBytes(const std::string& path);

@@ -271,7 +271,7 @@ TEST(BattleRoyal, NeverDrawsTheInjuredOrTheWrestlerOnLeave) {
         TempDir dir;
         Headless h("", seed);
         std::vector<Crafted> roster;
-        for (int k = 1; k <= 8; ++k) roster.push_back({.name = "W" + std::to_string(k)});
+        for (int k = 1; k <= 8; ++k) roster.push_back({.name = Joined("W", std::to_string(k))});
         UseRoster(roster);
         game.injuredName = "W3";
         game.onLeaveName = "W7";

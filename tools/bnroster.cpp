@@ -5,13 +5,18 @@
 //   bnroster [-d DATA] import CODE FILE.csv
 //   bnroster [-d DATA] export-champions FILE.csv
 //   bnroster [-d DATA] import-champions FILE.csv
+//   bnroster [-d DATA] starter SHARE [--no-rosters]
 //
 // CODE is ECW, WWF, WCW or FED. DATA is the game's data folder (default: the
 // current folder). An export lists the regular wrestlers (records 0..count of
 // the size file) and the ten prospects; --all adds the spare records, --regular
 // leaves the prospects out. An import checks the whole CSV before it writes
 // anything; a bad value is reported with its line and column, and no file
-// changes. Exit codes: 0 done, 1 refused CSV, 64 bad usage, or the run-time I/O
+// changes. `starter` gives the data folder what it lacks of the starter files
+// in SHARE (an installed share/bn4400 folder: GRAPH.TPU, EGAVGA.BGI and
+// rosters/*.csv), as the game does for a new player's data folder: the rosters
+// only when it has none of the roster files, and never replacing a file;
+// --no-rosters gives the graphics files only. Exit codes: 0 done, 1 refused CSV, 64 bad usage, or the run-time I/O
 // error's number when a file cannot be read or written.
 #include <unistd.h>
 
@@ -25,6 +30,7 @@
 #include "data/files.h"
 #include "data/game_state.h"
 #include "data/roster_csv.h"
+#include "data/starter_files.h"
 #include "platform/platform.h"
 
 namespace {
@@ -36,6 +42,7 @@ int Usage() {
                  "       bnroster [-d DATA] import CODE FILE.csv\n"
                  "       bnroster [-d DATA] export-champions FILE.csv\n"
                  "       bnroster [-d DATA] import-champions FILE.csv\n"
+                 "       bnroster [-d DATA] starter SHARE [--no-rosters]\n"
                  "CODE: ECW, WWF, WCW or FED; DATA: the game's data folder (default: here)\n";
     return kUsageError;
 }
@@ -48,6 +55,18 @@ int Refused(const std::filesystem::path& csv, const bn::CsvError& e) {
     return 1;
 }
 
+// The starter command: prints what the folder was given and why anything was
+// not; exit code 1 when something could not be given.
+int Starter(const std::filesystem::path& data, const std::vector<std::string_view>& args) {
+    const bool noRosters = args.size() == 3 && args[2] == "--no-rosters";
+    if (args.size() != 2 && !noRosters) return Usage();
+    const bn::StarterReport report = bn::GiveStarterFiles(
+        data, std::filesystem::path(args[1]), noRosters ? bn::StarterRosters::kLeaveOut : bn::StarterRosters::kGive);
+    for (const std::string& name : report.given) std::cout << "gave " << (data / name).string() << "\n";
+    for (const std::string& problem : report.problems) std::cerr << "bnroster: " << problem << "\n";
+    return report.problems.empty() ? 0 : 1;
+}
+
 int Run(std::vector<std::string_view> args) {
     std::filesystem::path data = ".";
     if (args.size() >= 2 && args[0] == "-d") {
@@ -56,6 +75,7 @@ int Run(std::vector<std::string_view> args) {
     }
     if (args.empty()) return Usage();
     const std::string_view command = args[0];
+    if (command == "starter") return Starter(data, args);
     const bool roster = command == "export" || command == "import";
     const bool champions = command == "export-champions" || command == "import-champions";
     if (!roster && !champions) return Usage();

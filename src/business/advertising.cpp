@@ -71,13 +71,15 @@ std::int32_t AdvertisingScreen() {
 
 void StartAdvertising() {
     const std::int32_t cost = AdvertisingScreen();
-    if (cost == 0) return;
+    // The balance is checked against every choice, nothing chosen included:
+    // a company in debt hears it even on its way out.
     if (game.money < cost) {
-        // Drawn over the campaign's question, in the justification the question leaves.
+        // Drawn over the screen left behind, in the justification it leaves.
         DrawText(320, 355, kLightRed, kRed, "NOT ENOUGH MONEY!");
         WaitForNext("NEXT");
         return;
     }
+    if (cost == 0) return;
     AddToMoney(-static_cast<std::int64_t>(cost), MoneyCause::Advertising);
     for (const Campaign& c : kCampaigns) {
         if (c.price == cost) game.advertCampaign = c.level;

@@ -31,7 +31,7 @@ std::int64_t RoundDollars(double value) {
     return std::llround(std::clamp(value, -kLimit, kLimit));
 }
 
-std::string Dollars(std::int64_t amount) { return "$" + std::to_string(amount); }
+std::string Dollars(std::int64_t amount) { return Joined("$", std::to_string(amount)); }
 
 // The title's short name for a single title's code, empty for any other code.
 std::string SingleTitle(const std::string& code) {
@@ -120,7 +120,7 @@ RateParts SplitRate(double rate) {
 
 std::string FormatRate(RateParts p) {
     const bool negative = p.whole < 0 || p.tenths < 0;
-    return (negative ? "-" : "") + std::to_string(std::abs(p.whole)) + "." + std::to_string(std::abs(p.tenths)) + "0";
+    return Joined(negative ? "-" : "", std::to_string(std::abs(p.whole))) + "." + std::to_string(std::abs(p.tenths)) + "0";
 }
 
 std::string FormatRate(double rate) { return FormatRate(SplitRate(rate)); }

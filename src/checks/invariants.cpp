@@ -19,7 +19,7 @@ namespace bn {
 
 namespace {
 
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string Quoted(std::string_view s) { return Joined("\"", s) + "\""; }
 
 bool Blank(std::string_view name) { return name.empty() || name == " "; }
 

@@ -154,13 +154,22 @@ TitleRecord ReadTitleRecord(int title) {
     return DecodeTitleRecord(bytes);
 }
 
+std::vector<FileContent> HistoriesSavedAs(const std::string& results, const std::string& titles) {
+    return {
+        {results, ResultCopyOf(ReadWholeFile(ResultHistoryFile(kWorkingLetter)))},
+        {titles, TitleCopyOf(TitleHistoryFile(kWorkingLetter))},
+    };
+}
+
+void LoadHistoriesFrom(const std::string& results, const std::string& titles) {
+    ReplaceFile(ResultHistoryFile(kWorkingLetter), ResultCopyOf(ReadWholeFile(results)));
+    ReplaceFile(TitleHistoryFile(kWorkingLetter), TitleCopyOf(titles));
+}
+
 std::vector<FileContent> SavedHistories(int slot) {
     if (slot < 1 || slot > 4) return {};
     const char letter = SlotLetter(slot);
-    return {
-        {ResultHistoryFile(letter), ResultCopyOf(ReadWholeFile(ResultHistoryFile(kWorkingLetter)))},
-        {TitleHistoryFile(letter), TitleCopyOf(TitleHistoryFile(kWorkingLetter))},
-    };
+    return HistoriesSavedAs(ResultHistoryFile(letter), TitleHistoryFile(letter));
 }
 
 void SaveHistories(int slot) { ReplaceFilesTogether(SavedHistories(slot)); }
@@ -168,8 +177,7 @@ void SaveHistories(int slot) { ReplaceFilesTogether(SavedHistories(slot)); }
 void LoadHistories(int slot) {
     if (slot < 1 || slot > 4) return;
     const char letter = SlotLetter(slot);
-    ReplaceFile(ResultHistoryFile(kWorkingLetter), ResultCopyOf(ReadWholeFile(ResultHistoryFile(letter))));
-    ReplaceFile(TitleHistoryFile(kWorkingLetter), TitleCopyOf(TitleHistoryFile(letter)));
+    LoadHistoriesFrom(ResultHistoryFile(letter), TitleHistoryFile(letter));
 }
 
 }  // namespace bn

@@ -61,5 +61,9 @@ void SaveHistories(int slot);
 void LoadHistories(int slot);
 // The new contents of slot 1..4's two history files that SaveHistories writes.
 std::vector<FileContent> SavedHistories(int slot);
+// The same copies of the working files for any pair of history files (the
+// autosave's), and the copy back from such a pair into the working files.
+std::vector<FileContent> HistoriesSavedAs(const std::string& results, const std::string& titles);
+void LoadHistoriesFrom(const std::string& results, const std::string& titles);
 
 }  // namespace bn

@@ -123,7 +123,7 @@ void AppendRow(std::string& out, const std::vector<std::string>& values) {
 // ---------------------------------------------------------------------------
 // Values.
 
-std::string Quoted(std::string_view value) { return "\"" + std::string(value) + "\""; }
+std::string Quoted(std::string_view value) { return Joined("\"", value) + "\""; }
 
 bool Printable(std::string_view s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return c >= 0x20 && c <= 0x7E; });

@@ -1,5 +1,7 @@
 #include "data/save_slots.h"
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,6 +48,9 @@ void FinishInterruptedSave() {
     for (int slot = 0; slot < kSaveSlots; ++slot) names.push_back(SlotLedgerFile(slot));
     names.push_back(ResultHistoryFile('E'));  // the working files
     names.push_back(TitleHistoryFile('E'));
+    for (std::string_view name : {kAutosaveFileName, kAutosaveResultsFileName, kAutosaveTitlesFileName}) {
+        names.emplace_back(name);
+    }
     FinishReplacements(names);
 }
 
@@ -69,6 +74,44 @@ void SaveSlotWithHistories(int slot) {
     files.push_back(LedgerFileContent(SlotLedgerFile(slot)));
     ReplaceFilesTogether(files);
     SelectRosterFile();
+}
+
+void SaveAutosave() {
+    const SaveBytes bytes = EncodeSaveRecord(game);
+    std::vector<FileContent> files{{std::string(kAutosaveFileName), Bytes(bytes.begin(), bytes.end())}};
+    for (FileContent& f :
+         HistoriesSavedAs(std::string(kAutosaveResultsFileName), std::string(kAutosaveTitlesFileName))) {
+        files.push_back(std::move(f));
+    }
+    ReplaceFilesTogether(files);
+}
+
+std::string AutosaveProblem() {
+    const struct {
+        std::string_view name;
+        std::int64_t least, most;
+    } files[] = {
+        {kAutosaveFileName, kSaveRecordSize, kSaveRecordSize},
+        {kAutosaveResultsFileName, 0, INT64_MAX},
+        {kAutosaveTitlesFileName, 4 * std::int64_t{kTitleRecordSize}, INT64_MAX},
+    };
+    for (const auto& f : files) {
+        if (!FileExists(f.name)) return std::string(f.name) + " is missing";
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(f.name, error)) return std::string(f.name) + " is not a plain file";
+        const std::int64_t size = FileSizeOf(f.name);
+        if (size < f.least || size > f.most) return std::string(f.name) + " has the wrong size";
+    }
+    return {};
+}
+
+void LoadAutosave() {
+    SaveBytes bytes{};
+    ReadRecordAt(kAutosaveFileName, 0, bytes.data(), bytes.size());
+    DecodeSaveRecord(bytes, game);
+    game.calendarYear = static_cast<std::int16_t>(game.yearIndex + 2000);
+    SelectRosterFile();
+    LoadHistoriesFrom(std::string(kAutosaveResultsFileName), std::string(kAutosaveTitlesFileName));
 }
 
 }  // namespace bn

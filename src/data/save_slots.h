@@ -1,6 +1,7 @@
 // The four save slots of "BN4400.SAV".
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace bn {
@@ -19,10 +20,27 @@ void LoadSlot(int slot);
 // ledger, all four files replaced together.
 void SaveSlotWithHistories(int slot);
 
-// At start-up, before the file check: completes a save that was stopped after
-// its journal was written, or removes what is left of one stopped before, and
-// removes the temporary file of any other stopped write of a data file or of
-// a slot's ledger.
+// At start-up, before the file check: completes a save (of a slot or of the
+// autosave) that was stopped after its journal was written, or removes what is
+// left of one stopped before, and removes the temporary file of any other
+// stopped write of a data file or of a ledger.
 void FinishInterruptedSave();
+
+// The autosave: the game kept after every event in three files of its own,
+// beside the save slots and never touching them. "AUTOSAVE.SAV" holds one save
+// record, laid out as a slot of "BN4400.SAV"; the two history files are copies
+// of the working ones, as a slot's are.
+constexpr std::string_view kAutosaveFileName = "AUTOSAVE.SAV";
+constexpr std::string_view kAutosaveResultsFileName = "AUTOSAVE.HIS";
+constexpr std::string_view kAutosaveTitlesFileName = "AUTOSAVE.BHI";
+
+// Saves the game into the autosave, its three files replaced together.
+void SaveAutosave();
+// Why the autosave cannot be continued (a file missing or of the wrong
+// size); empty when it can.
+std::string AutosaveProblem();
+// Loads the autosave into the game and its histories into the working files,
+// as a slot is loaded. Only when AutosaveProblem() is empty.
+void LoadAutosave();
 
 }  // namespace bn

@@ -74,4 +74,15 @@ std::string operator+(const Text<N>& a, const char* b) { return std::string(a.Vi
 template <std::size_t N, std::size_t M>
 std::string operator+(const Text<N>& a, const Text<M>& b) { return std::string(a.View()) + std::string(b.View()); }
 
+// `front` followed by `back`, for a text that starts with a short literal. It
+// appends instead of using "literal" + std::string: in optimised builds g++ 12
+// turns that operator's insert at the front into a copy it cannot prove free
+// of overlap and warns (-Wrestrict), although the code is sound.
+inline std::string Joined(std::string_view front, std::string_view back) {
+    std::string s;
+    s.reserve(front.size() + back.size());
+    s.append(front).append(back);
+    return s;
+}
+
 }  // namespace bn

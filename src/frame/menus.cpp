@@ -13,6 +13,7 @@
 #include "data/roster.h"
 #include "data/save_slots.h"
 #include "data/short_staffed.h"
+#include "frame/autosave.h"
 #include "kit/kit.h"
 #include "records/high_score_screen.h"
 #include "records/history_screens.h"
@@ -72,6 +73,10 @@ void StartMenu() {
 
 void MainScreenLoop() {
     EndOfEventHousekeeping();
+    MainScreen();
+}
+
+void MainScreen() {
     for (;;) {
         const bool gameOver = ShortStaffed() && game.money <= 0;
         game.messageLine = gameOver ? "GAME OVER" : "NEXT EVENT";
@@ -79,7 +84,11 @@ void MainScreenLoop() {
         switch (ChoiceMenu5("MAIN SCREEN", first, "COMPANY DETAILS", "HIRE A WRESTLER", "GAME OPTIONS",
                             "FILE OPTIONS", "EXIT")) {
             case 'A':
-                if (!gameOver) StartNextEvent();
+                if (!gameOver) {
+                    const EventMark before = MarkBeforeEvent();
+                    StartNextEvent();
+                    AutosaveAfterEvent(before);
+                }
                 break;
             case 'B': CompanyDetails(); break;
             case 'C': HireWrestler(); break;

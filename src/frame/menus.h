@@ -5,8 +5,12 @@ namespace bn {
 
 // Repeats the start menu until a game has been set up.
 void StartMenu();
-// The main screen; never returns (the program ends by a halt).
+// The main screen after the end-of-event housekeeping; never returns (the
+// program ends by a halt).
 [[noreturn]] void MainScreenLoop();
+// The main screen as it is, without the housekeeping: a game that goes on from
+// the autosave, which was taken after it.
+[[noreturn]] void MainScreen();
 
 void GameOptions();
 void FileOptions();

@@ -10,6 +10,7 @@
 #include "data/presets.h"
 #include "data/roster.h"
 #include "data/save_slots.h"
+#include "frame/autosave.h"
 #include "frame/menus.h"
 #include "kit/kit.h"
 
@@ -162,7 +163,7 @@ void DisclaimerScreens() {
     WaitForNext("NEXT");
 }
 
-void RunProgram() {
+void RunProgram(bool continueGame) {
     ConsoleWindow(1, 1, 80, 30);
     FinishInterruptedSave();
     ResetForStartUp();
@@ -172,7 +173,15 @@ void RunProgram() {
     CheckGraphicsFiles();
     ResetTitleHistory('E');
     ResetResultHistory('E', 0);
+    const bool continuing = continueGame && AutosaveToContinue();
     CheckDataFiles();
+    if (continuing) {
+        // Straight from the check to the main screen of the autosaved game:
+        // the disclaimer and the logo were seen when the game began.
+        LoadAutosave();
+        BuildRankingList();
+        MainScreen();
+    }
     DisclaimerScreens();
     StartMenu();
     BuildRankingList();

@@ -266,8 +266,7 @@ std::string TripleThreatFinish() {
 
 void TripleThreatRunner() {
     BeginMatch();
-    if (Ppv()) VacantTitleCheck();
-    ChampionPresentCheck(3);
+    SinglesTitleCheck(3);
     const SinglesTitle title = TitleAtStake();
     if (title != kNoTitle) game.matchLabel = game.initials + " " + FullTitleName(title) + " TITLE MATCH!!!";
     const Text<20>* holder = title != kNoTitle && Holder(title) != "VACANT" ? &Holder(title) : nullptr;

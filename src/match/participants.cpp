@@ -238,7 +238,7 @@ std::string MakeMatchTime() {
     const int seconds = Random(60);
     if (game.matchType == BATTLE_ROYAL) minutes = 29;
     if (minutes >= 30) minutes = 29;
-    auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+    auto two = [](int v) { return Joined(v < 10 ? "0" : "", std::to_string(v)); };
     return two(minutes) + ":" + two(seconds);
 }
 

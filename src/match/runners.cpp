@@ -19,22 +19,9 @@ std::string TagFullName() { return game.titleNames[3].fullName.Str(); }
 
 }  // namespace
 
-void VacantTitleCheck() {
-    if (game.primaryChampion == "VACANT" && game.matchNumber == 5) game.primaryAtStake = 1;
-    if (game.secondaryChampion == "VACANT" && game.matchNumber == 4) game.secondaryAtStake = 1;
-    if (game.tertiaryChampion == "VACANT" && game.matchNumber == 3) game.tertiaryAtStake = 1;
-}
-
-void ChampionPresentCheck(int n) {
-    auto present = [n](const Text<20>& holder) {
-        for (int i = 1; i <= n; ++i) {
-            if (P(i).name == holder) return true;
-        }
-        return false;
-    };
-    if (present(game.primaryChampion) && !game.secondaryAtStake && !game.tertiaryAtStake) game.primaryAtStake = 1;
-    if (present(game.secondaryChampion) && !game.primaryAtStake && !game.tertiaryAtStake) game.secondaryAtStake = 1;
-    if (present(game.tertiaryChampion) && !game.primaryAtStake && !game.secondaryAtStake) game.tertiaryAtStake = 1;
+void SinglesTitleCheck(int n) {
+    PutAtStake(n == 2 ? SinglesTitleFor(Ppv(), game.matchNumber, {P(1).name, P(2).name})
+                      : SinglesTitleFor(Ppv(), game.matchNumber, {P(1).name, P(2).name, P(3).name}));
 }
 
 void TagTitleCheck() {
@@ -48,8 +35,7 @@ void TagTitleCheck() {
 
 void SinglesRunner() {
     BeginMatch();
-    if (Ppv()) VacantTitleCheck();
-    ChampionPresentCheck(2);
+    SinglesTitleCheck(2);
     const SinglesTitle title = TitleAtStake();
 
     std::string label = "X";

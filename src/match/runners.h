@@ -34,9 +34,9 @@ void DrawEntrants();
 void RankEntrants();
 
 // Title checks of the runners.
-void VacantTitleCheck();
 void TagTitleCheck();
-// Puts at stake the one singles title held by one of positions 1..n.
-void ChampionPresentCheck(int n);
+// Puts at stake the one singles title the match of positions 1..n is fought
+// for (SinglesTitleFor).
+void SinglesTitleCheck(int n);
 
 }  // namespace bn

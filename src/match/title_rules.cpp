@@ -31,6 +31,35 @@ SinglesTitle TitleAtStake() {
     return kNoTitle;
 }
 
+SinglesTitle VacantTitleCheck(int slot) {
+    if (slot == 5 && game.primaryChampion == "VACANT") return kPrimaryTitle;
+    if (slot == 4 && game.secondaryChampion == "VACANT") return kSecondaryTitle;
+    if (slot == 3 && game.tertiaryChampion == "VACANT") return kTertiaryTitle;
+    return kNoTitle;
+}
+
+SinglesTitle SinglesTitleFor(bool payPerView, int slot, std::initializer_list<std::string_view> names) {
+    if (payPerView) {
+        const SinglesTitle vacant = VacantTitleCheck(slot);
+        if (vacant != kNoTitle) return vacant;
+    }
+    for (const SinglesTitle t : {kPrimaryTitle, kSecondaryTitle, kTertiaryTitle}) {
+        for (const std::string_view name : names) {
+            if (Holder(t) == name) return t;
+        }
+    }
+    return kNoTitle;
+}
+
+void PutAtStake(SinglesTitle t) {
+    switch (t) {
+        case kPrimaryTitle: game.primaryAtStake = 1; break;
+        case kSecondaryTitle: game.secondaryAtStake = 1; break;
+        case kTertiaryTitle: game.tertiaryAtStake = 1; break;
+        case kNoTitle: break;
+    }
+}
+
 Text<20>& Holder(SinglesTitle t) {
     switch (t) {
         case kPrimaryTitle: return game.primaryChampion;

@@ -3,7 +3,9 @@
 // holder, names, history and slot code.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "data/game_state.h"
 
@@ -23,6 +25,19 @@ enum SinglesTitle { kPrimaryTitle, kSecondaryTitle, kTertiaryTitle, kNoTitle };
 
 // The singles title at stake (the primary first), or kNoTitle.
 SinglesTitle TitleAtStake();
+
+// On a pay-per-view a vacant singles title is contested in its own slot,
+// whoever is booked there: the primary in the main event (slot 5), the
+// secondary in slot 4, the tertiary in slot 3. The vacant title of the slot,
+// or kNoTitle.
+SinglesTitle VacantTitleCheck(int slot);
+// The singles title a singles or three-man match of these wrestlers is fought
+// for: on a pay-per-view the vacant title of its slot; otherwise the highest
+// title one of them holds; kNoTitle when neither applies. The runners put it
+// at stake and the card's announcement names it, so the two always agree.
+SinglesTitle SinglesTitleFor(bool payPerView, int slot, std::initializer_list<std::string_view> names);
+// Raises the at-stake flag of the title (nothing for kNoTitle).
+void PutAtStake(SinglesTitle t);
 Text<20>& Holder(SinglesTitle t);
 std::string FullTitleName(SinglesTitle t);
 int HistoryIndex(SinglesTitle t);

@@ -1,6 +1,7 @@
 // The window back end: shows the 640x480 screen in a resizable window, scaled
-// by whole numbers and letter-boxed, and turns the window's events into
-// pointer readings and typed characters.
+// by whole numbers and letter-boxed (or, with the option scale = fit, as large
+// as the window allows), and turns the window's events into pointer readings
+// and typed characters.
 //
 // The game reaches the window only when it waits. Every wait blocks on the
 // window's events, so an idle screen costs no CPU.
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +21,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/options.h"
+#include "platform/logo.h"
 #include "platform/platform.h"
 #include "platform/window.h"
 
@@ -41,38 +45,16 @@ int LostDisplay(Display*) {
 // display can be opened, and a game in them would wait unseen for ever.
 bool ShowsNothing(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
 
-// The window icon: the logo's letters in the built-in 8x8 font, "BN" in the
-// logo's blue and red above "4400" in its green, on black.
+// The window icon: the logo's letters (see platform/logo.h) as ARGB pixels.
 constexpr int kIconSize = 32;
 std::array<std::uint32_t, kIconSize * kIconSize> IconPixels() {
-    const auto palette = DefaultPalette();
+    const Picture icon = LogoIcon(kIconSize);
     std::array<std::uint32_t, kIconSize * kIconSize> pixels{};
-    auto argb = [&palette](int colour) {
-        const auto& p = palette[static_cast<std::size_t>(colour)];
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        const auto& p = icon.palette[icon.pixels[i]];
         auto scale = [](std::uint8_t v) { return static_cast<std::uint32_t>((v * 255 + 31) / 63); };
-        return 0xff000000u | (scale(p[0]) << 16) | (scale(p[1]) << 8) | scale(p[2]);
-    };
-    pixels.fill(argb(0));
-    auto letter = [&](char c, int left, int top, int size, int colour) {
-        const auto& g = Glyph(static_cast<unsigned char>(c));
-        for (int r = 0; r < 8; ++r) {
-            for (int b = 0; b < 8; ++b) {
-                if ((g[static_cast<std::size_t>(r)] & (0x80 >> b)) == 0) continue;
-                for (int dy = 0; dy < size; ++dy) {
-                    for (int dx = 0; dx < size; ++dx) {
-                        const int x = left + b * size + dx;
-                        const int y = top + r * size + dy;
-                        if (x >= 0 && y >= 0 && x < kIconSize && y < kIconSize) {
-                            pixels[static_cast<std::size_t>(y * kIconSize + x)] = argb(colour);
-                        }
-                    }
-                }
-            }
-        }
-    };
-    letter('B', 0, 2, 2, 9);
-    letter('N', 16, 2, 2, 12);
-    for (int i = 0; i < 4; ++i) letter("4400"[i], 8 * i, 22, 1, 10);
+        pixels[i] = 0xff000000u | (scale(p[0]) << 16) | (scale(p[1]) << 8) | scale(p[2]);
+    }
     return pixels;
 }
 
@@ -104,9 +86,12 @@ public:
             scale = std::max(1, std::min((usable.w - 40) / kScreenWidth, (usable.h - 80) / kScreenHeight));
             scale = std::min(scale, 3);
         }
+        const Options& options = CurrentOptions();
+        fit_ = options.scale == ScaleMode::Fit;
         window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    kScreenWidth * scale, kScreenHeight * scale,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                       (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
         if (window_ == nullptr) {
             std::cerr << "cannot open the window: " << SDL_GetError() << '\n';
             return false;
@@ -123,7 +108,7 @@ public:
         SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
         SetIcon();
         SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
-        SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
+        SDL_RenderSetIntegerScale(renderer_, fit_ ? SDL_FALSE : SDL_TRUE);
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
                                      kScreenHeight);
         if (texture_ == nullptr) {
@@ -135,6 +120,7 @@ public:
     }
 
     ~WindowBackend() override {
+        if (enlarged_) SDL_DestroyTexture(enlarged_);
         if (texture_) SDL_DestroyTexture(texture_);
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
@@ -195,6 +181,25 @@ public:
         returned_ = current_;
     }
 
+    void ShortPause(const Framebuffer& fb, int milliseconds) override {
+        Present(fb);
+        const std::uint32_t end = SDL_GetTicks() + static_cast<std::uint32_t>(milliseconds);
+        for (bool ended = false; !ended;) {
+            const std::uint32_t now = SDL_GetTicks();
+            if (static_cast<std::int32_t>(end - now) <= 0) break;
+            SDL_Event event;
+            if (!SDL_WaitEventTimeout(&event, static_cast<int>(end - now))) continue;
+            ended = EndsShortPause(event);
+            Handle(event, fb);
+        }
+        // The press or key that ended the pause, and anything it typed, is
+        // not taken by the next screen.
+        Pump(fb);
+        transitions_.clear();
+        keys_.clear();
+        returned_ = current_;
+    }
+
     std::uint32_t RealMillis() override { return SDL_GetTicks(); }
 
     void ShowFatal(std::string_view message) override {
@@ -219,24 +224,74 @@ public:
             }
             SDL_UnlockTexture(texture_);
         }
-        // A window manager may still make the window smaller than the picture:
-        // it is then scaled down smoothly, never cropped.
+        SDL_Texture* picture = texture_;
         int width = 0, height = 0;
         if (SDL_GetRendererOutputSize(renderer_, &width, &height) == 0) {
-            const bool small = width < kScreenWidth || height < kScreenHeight;
-            if (small != shrunk_) {
-                shrunk_ = small;
-                SDL_RenderSetIntegerScale(renderer_, small ? SDL_FALSE : SDL_TRUE);
-                SDL_SetTextureScaleMode(texture_, small ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+            if (fit_) {
+                picture = Fitted(width, height);
+            } else {
+                // A window manager may still make the window smaller than the
+                // picture: it is then scaled down smoothly, never cropped.
+                const bool small = width < kScreenWidth || height < kScreenHeight;
+                if (small != shrunk_) {
+                    shrunk_ = small;
+                    SDL_RenderSetIntegerScale(renderer_, small ? SDL_FALSE : SDL_TRUE);
+                    SDL_SetTextureScaleMode(texture_, small ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+                }
             }
         }
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        SDL_RenderCopy(renderer_, picture, nullptr, nullptr);
         SDL_RenderPresent(renderer_);
     }
 
 private:
+    // The picture for a window of width x height in the fit scaling. At a
+    // whole-number size it is the screen itself, crisp. Otherwise the screen
+    // is first enlarged by the next whole number, pixels kept square and
+    // sharp, and that picture is scaled down smoothly to the window: edges
+    // stay sharp, and no pixel comes out wider than its neighbours.
+    SDL_Texture* Fitted(int width, int height) {
+        const double factor = std::min(static_cast<double>(width) / kScreenWidth,
+                                       static_cast<double>(height) / kScreenHeight);
+        const int whole = std::max(1, static_cast<int>(std::ceil(factor - 1e-9)));
+        if (std::abs(factor - std::round(factor)) < 1e-9 && factor >= 1.0) {
+            SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+            return texture_;
+        }
+        if (whole != enlargedBy_) {
+            if (enlarged_) SDL_DestroyTexture(enlarged_);
+            enlarged_ = nullptr;
+            enlargedBy_ = whole;
+            if (SDL_RenderTargetSupported(renderer_)) {
+                enlarged_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                              kScreenWidth * whole, kScreenHeight * whole);
+            }
+            if (enlarged_) SDL_SetTextureScaleMode(enlarged_, SDL_ScaleModeLinear);
+        }
+        if (enlarged_ == nullptr || SDL_SetRenderTarget(renderer_, enlarged_) != 0) {
+            // No drawing into textures here: the screen scaled smoothly at once.
+            SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+            return texture_;
+        }
+        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        return enlarged_;
+    }
+
+    // A press of a button, or a key that the window does not keep for itself.
+    static bool EndsShortPause(const SDL_Event& event) {
+        if (event.type == SDL_MOUSEBUTTONDOWN) return ButtonBit(event.button.button) != 0;
+        if (event.type != SDL_KEYDOWN || event.key.repeat != 0) return false;
+        const SDL_Keycode key = event.key.keysym.sym;
+        const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+        const SDL_Scancode code = event.key.keysym.scancode;
+        if (code >= SDL_SCANCODE_LCTRL && code <= SDL_SCANCODE_RGUI) return false;  // Shift, Ctrl, Alt alone
+        return !(key == SDLK_F11 || key == SDLK_F12 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER)));
+    }
+
     // Handles every event already waiting.
     void Pump(const Framebuffer& fb) {
         SDL_Event event;
@@ -375,6 +430,9 @@ private:
     KeyClicks keyClicks_;
     bool titleChanged_ = false;
     bool shrunk_ = false;
+    bool fit_ = false;              // the fit scaling, else whole numbers
+    SDL_Texture* enlarged_ = nullptr;  // the fit scaling's whole-number enlargement
+    int enlargedBy_ = 0;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/platform.h"
 
+#include "platform/options.h"
 #include "platform/typing.h"
 
 #include <algorithm>
@@ -39,6 +40,9 @@ struct PlatformState {
 
     bool fixedClock = false;
     std::uint32_t clockCounter = 0;
+    // On the real clock, the time fast mode's pauses did not take: the clock
+    // the game reads runs this far ahead of real time.
+    std::uint32_t clockAhead = 0;
     std::uint32_t randSeed = 0;
     std::uint64_t randState = 0;
 
@@ -635,15 +639,29 @@ std::uint32_t ClockMillis() {
         s.clockCounter += 10;
         return now;
     }
-    return CurrentBackend().RealMillis();
+    return CurrentBackend().RealMillis() + s.clockAhead;
 }
 
 void Delay(int milliseconds) {
     if (milliseconds <= 0) return;
     TraceLine("delay " + std::to_string(milliseconds));
     auto& s = S();
-    if (s.fixedClock) s.clockCounter += static_cast<std::uint32_t>(milliseconds);
-    CurrentBackend().Delay(s.fb, milliseconds);
+    const auto full = static_cast<std::uint32_t>(milliseconds);
+    if (s.fixedClock) s.clockCounter += full;
+    if (!CurrentOptions().fast) {
+        CurrentBackend().Delay(s.fb, milliseconds);
+        return;
+    }
+    // Fast mode waits a tenth of the pause, or less when the player clicks,
+    // but the game's clock still moves on by the whole pause: everything the
+    // clock decides (the random draws) is as in a run at the normal pace.
+    Backend& backend = CurrentBackend();
+    const std::uint32_t start = s.fixedClock ? 0 : backend.RealMillis();
+    backend.ShortPause(s.fb, std::max(1, milliseconds / 10));
+    if (!s.fixedClock) {
+        const std::uint32_t waited = backend.RealMillis() - start;
+        if (waited < full) s.clockAhead += full - waited;
+    }
 }
 
 void Randomize() { SetRandomSeed(ClockMillis()); }
@@ -731,6 +749,7 @@ Backend& CurrentBackend() {
 
 void ResetPlatform() {
     S() = FreshState();
+    SetOptions(PlainOptions());
 }
 
 }  // namespace bn

@@ -153,6 +153,8 @@ PointerState PointerRead();
 // Clock and randomness. The clock is milliseconds since start; with a fixed
 // seed it is a counter that starts at the seed and moves on at every reading.
 std::uint32_t ClockMillis();
+// A pause. In fast mode (see options.h) the wait is a tenth as long and ends
+// at a click or a key, while the clock still moves on by the whole pause.
 void Delay(int milliseconds);
 void Randomize();                       // seed from the clock
 void SetRandomSeed(std::uint32_t seed);
@@ -189,6 +191,9 @@ public:
     virtual void SetPointerVisible(bool visible) = 0;
     // Shows fb and waits; the window stays responsive meanwhile.
     virtual void Delay(const Framebuffer& fb, int milliseconds) = 0;
+    // A pause of fast mode: as Delay, but a press of a button or a key ends it
+    // at once, and that press or key is dropped, not taken by the next screen.
+    virtual void ShortPause(const Framebuffer& fb, int milliseconds) { Delay(fb, milliseconds); }
     // Milliseconds of real time, for a clock that is not fixed by a seed.
     virtual std::uint32_t RealMillis() = 0;
     // A fatal message for a player who cannot see the console.
@@ -204,7 +209,7 @@ void SetRealClock();
 bool ClockIsFixed();
 
 // Resets every piece of platform state: screen, palette, justification, console,
-// pointer, clock and random seed. Tests call it before each case.
+// pointer, clock, random seed and options. Tests call it before each case.
 void ResetPlatform();
 
 // Headless back end: input from a script (see README for its commands). The
@@ -231,6 +236,14 @@ bool ConfigurePlatformFromEnvironment();
 
 // PNG of the current screen (headless "shot" command, window F12 key).
 bool WritePng(const Framebuffer& fb, const std::string& path);
+// A paletted picture of any size (the icons), and its PNG.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;  // row by row, palette indices 0..15
+    std::array<std::array<std::uint8_t, 3>, 16> palette{};  // RGB, 0..63 each
+};
+bool WritePng(const Picture& picture, const std::string& path);
 // The window's screenshot: a PNG in the current folder named by the local
 // date and time, "BN4400-YYYYMMDD-HHMMSS-mmm.png"; when that name is taken,
 // "-2", "-3", ... is added before ".png". An existing file is never replaced.

@@ -1,6 +1,6 @@
 // Screenshots as PNG files, without an outside compression library.
 //
-// The screen is stored as a 4-bit paletted image (16 colours, two pixels a
+// A picture (the screen, an icon) is stored as a 4-bit paletted image (16 colours, two pixels a
 // byte), every row with filter 0. The image data is a zlib stream made of
 // stored (uncompressed) deflate blocks, which needs only the Adler-32 sum; the
 // chunks carry their own CRC-32. The file is written to a temporary name in
@@ -103,12 +103,12 @@ std::uint8_t Scale63(std::uint8_t v) {
     return static_cast<std::uint8_t>((c * 255u + 31u) / 63u);
 }
 
-Bytes EncodePng(const Framebuffer& fb) {
+Bytes EncodePng(const Picture& picture) {
     Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
     Bytes ihdr;
-    PutU32(ihdr, kScreenWidth);
-    PutU32(ihdr, kScreenHeight);
+    PutU32(ihdr, static_cast<std::uint32_t>(picture.width));
+    PutU32(ihdr, static_cast<std::uint32_t>(picture.height));
     ihdr.push_back(4);  // bit depth
     ihdr.push_back(3);  // colour type: paletted
     ihdr.push_back(0);  // compression: deflate
@@ -117,20 +117,24 @@ Bytes EncodePng(const Framebuffer& fb) {
     PutChunk(png, "IHDR", ihdr);
 
     Bytes plte;
-    for (const auto& rgb : fb.palette) {
+    for (const auto& rgb : picture.palette) {
         for (std::uint8_t v : rgb) plte.push_back(Scale63(v));
     }
     PutChunk(png, "PLTE", plte);
 
     // Each row: filter byte 0, then two pixels a byte, the left one in the high
-    // nibble. Only the low four bits of a pixel name a palette entry.
-    constexpr std::size_t kRowBytes = 1 + kScreenWidth / 2;
+    // nibble (an odd width leaves the last low nibble 0). Only the low four
+    // bits of a pixel name a palette entry.
+    const auto width = static_cast<std::size_t>(picture.width);
+    const std::size_t rowBytes = 1 + (width + 1) / 2;
     Bytes raw;
-    raw.reserve(kRowBytes * kScreenHeight);
-    for (int y = 0; y < kScreenHeight; ++y) {
+    raw.reserve(rowBytes * static_cast<std::size_t>(picture.height));
+    for (std::size_t y = 0; y < static_cast<std::size_t>(picture.height); ++y) {
+        const std::uint8_t* row = picture.pixels.data() + y * width;
         raw.push_back(0);
-        for (int x = 0; x < kScreenWidth; x += 2) {
-            raw.push_back(static_cast<std::uint8_t>(((fb.At(x, y) & 0x0F) << 4) | (fb.At(x + 1, y) & 0x0F)));
+        for (std::size_t x = 0; x < width; x += 2) {
+            const std::uint8_t right = x + 1 < width ? row[x + 1] & 0x0F : 0;
+            raw.push_back(static_cast<std::uint8_t>(((row[x] & 0x0F) << 4) | right));
         }
     }
     PutChunk(png, "IDAT", ZlibStored(raw));
@@ -141,8 +145,20 @@ Bytes EncodePng(const Framebuffer& fb) {
 }  // namespace
 
 bool WritePng(const Framebuffer& fb, const std::string& path) {
-    if (path.empty()) return false;
-    const Bytes png = EncodePng(fb);
+    Picture picture;
+    picture.width = kScreenWidth;
+    picture.height = kScreenHeight;
+    picture.pixels.assign(fb.pixels.begin(), fb.pixels.end());
+    picture.palette = fb.palette;
+    return WritePng(picture, path);
+}
+
+bool WritePng(const Picture& picture, const std::string& path) {
+    if (path.empty() || picture.width <= 0 || picture.height <= 0 ||
+        picture.pixels.size() != static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height)) {
+        return false;
+    }
+    const Bytes png = EncodePng(picture);
     const std::string temp = path + ".tmp";
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);

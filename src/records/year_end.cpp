@@ -17,7 +17,7 @@ namespace bn {
 namespace {
 
 // The owner's words are quoted on screen.
-std::string Quoted(std::string_view words) { return "\"" + std::string(words) + "\""; }
+std::string Quoted(std::string_view words) { return Joined("\"", words) + "\""; }
 
 // The verdict lines of a band: the first drawn large, the others small.
 struct Verdict {

@@ -126,8 +126,8 @@ void PlayLines(SegmentBody& body, const std::vector<const char*>& lines, const s
 
 void EndSegment() { WaitForNext("NEXT"); }
 
-std::string Spoken(std::string_view words) { return "\"" + std::string(words) + "\""; }
-std::string SpeechOpens(std::string_view words) { return "\"" + std::string(words); }
+std::string Spoken(std::string_view words) { return Joined("\"", words) + "\""; }
+std::string SpeechOpens(std::string_view words) { return Joined("\"", words); }
 std::string SpeechCloses(std::string_view words) { return std::string(words) + "\""; }
 
 std::string_view CrowdWord(int drawingPower) {

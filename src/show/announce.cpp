@@ -1,10 +1,13 @@
 #include "show/announce.h"
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "data/match_types.h"
 #include "data/game_state.h"
 #include "match/participants.h"
+#include "match/title_rules.h"
 #include "kit/kit.h"
 #include "platform/platform.h"
 
@@ -22,7 +25,6 @@ std::string Team(int i) { return game.matchParticipants[static_cast<std::size_t>
 std::string FullName(int title) { return game.titleNames[static_cast<std::size_t>(title)].fullName.Str(); }
 bool Vacant(const Text<20>& holder) { return holder == "VACANT"; }
 bool Holds(const std::string& name, const Text<20>& holder) { return holder == name; }
-bool IsTagChampion(const std::string& name) { return game.tagChampion1 == name || game.tagChampion2 == name; }
 bool ChampionsAmong(const std::string& a, const std::string& b) {
     return (game.tagChampion1 == a || game.tagChampion1 == b) && (game.tagChampion2 == a || game.tagChampion2 == b);
 }
@@ -37,11 +39,11 @@ void IntroNames(std::string_view text) {
     introY -= 70;
 }
 
-void TitleHeader(int title, const Text<20>& holder) {
+void TitleHeader(SinglesTitle title, const Text<20>& holder) {
     if (Vacant(holder)) {
-        IntroHeader(kLightGreen, kGreen, "FOR THE VACANT " + game.initials + " " + FullName(title) + " TITLE!");
+        IntroHeader(kLightGreen, kGreen, "FOR THE VACANT " + game.initials + " " + FullTitleName(title) + " TITLE!");
     } else {
-        IntroHeader(kLightGreen, kGreen, game.initials + " " + FullName(title) + " TITLE MATCH!");
+        IntroHeader(kLightGreen, kGreen, game.initials + " " + FullTitleName(title) + " TITLE MATCH!");
     }
 }
 
@@ -72,33 +74,24 @@ void IntroSemiFinal() {
     IntroNames(P(1) + " vs " + P(2));
 }
 
+// The title a singles-type or three-man match is announced for is the one its
+// runner will put at stake.
+SinglesTitle AnnouncedTitle(std::initializer_list<std::string_view> names) {
+    return SinglesTitleFor(Ppv(), announcedSlot, names);
+}
+
 void IntroSingles() {
     const std::string p1 = P(1), p2 = P(2);
-    const bool ppv = Ppv();
-    const int slot = announcedSlot;
-    auto either = [&](const Text<20>& holder) { return Holds(p1, holder) || Holds(p2, holder); };
-    const Text<20>* holder = nullptr;
-    int title = -1;
-    if (either(game.primaryChampion) || (slot == 5 && ppv && Vacant(game.primaryChampion))) {
-        title = 0;
-        holder = &game.primaryChampion;
-    } else if ((!either(game.primaryChampion) && either(game.secondaryChampion)) ||
-               (slot == 4 && ppv && Vacant(game.secondaryChampion))) {
-        title = 1;
-        holder = &game.secondaryChampion;
-    } else if ((!either(game.primaryChampion) && !either(game.secondaryChampion) && either(game.tertiaryChampion)) ||
-               (slot == 3 && ppv && Vacant(game.tertiaryChampion))) {
-        title = 2;
-        holder = &game.tertiaryChampion;
-    }
-    if (title < 0) {
+    const SinglesTitle title = AnnouncedTitle({p1, p2});
+    if (title == kNoTitle) {
         IntroHeader(kLightRed, kRed, "SINGLES MATCH");
         IntroNames(p1 + " vs " + p2);
         return;
     }
-    TitleHeader(title, *holder);
-    if (title == 0 && slot == 5) SetUpFeud();
-    IntroNames(Holds(p1, *holder) ? p1 + " vs " + p2 : p2 + " vs " + p1);
+    const Text<20>& holder = Holder(title);
+    TitleHeader(title, holder);
+    if (title == kPrimaryTitle && announcedSlot == 5) SetUpFeud();
+    IntroNames(Holds(p1, holder) ? p1 + " vs " + p2 : p2 + " vs " + p1);
 }
 
 // Counts the card's tag-type matches while the belts are vacant on a
@@ -163,34 +156,17 @@ void IntroSixMan() {
 
 void IntroTriangle() {
     const std::string p1 = P(1), p2 = P(2), p3 = P(3);
-    const bool ppv = Ppv();
-    const int slot = announcedSlot;
-    auto any = [&](const Text<20>& holder) { return Holds(p1, holder) || Holds(p2, holder) || Holds(p3, holder); };
-    const bool primary = any(game.primaryChampion) || (slot == 5 && ppv && Vacant(game.primaryChampion));
-    const bool secondary = (!primary && any(game.secondaryChampion)) || (slot == 4 && ppv && Vacant(game.secondaryChampion));
-    const bool tertiary =
-        (!primary && !secondary && any(game.tertiaryChampion)) || (slot == 3 && ppv && Vacant(game.tertiaryChampion));
-    int title = -1;
-    const Text<20>* holder = nullptr;
-    if (tertiary) {
-        title = 2;
-        holder = &game.tertiaryChampion;
-    } else if (secondary) {
-        title = 1;
-        holder = &game.secondaryChampion;
-    } else if (primary) {
-        title = 0;
-        holder = &game.primaryChampion;
-    }
-    if (title < 0) {
+    const SinglesTitle title = AnnouncedTitle({p1, p2, p3});
+    if (title == kNoTitle) {
         IntroHeader(kLightRed, kRed, game.matchType == SINGLES_TRIANGLE ? "TRIANGLE MATCH" : "TRIPLE THREAT MATCH");
         IntroNames(p1 + " vs " + p2 + " vs " + p3);
         return;
     }
-    TitleHeader(title, *holder);
-    if (Holds(p2, *holder)) {
+    const Text<20>& holder = Holder(title);
+    TitleHeader(title, holder);
+    if (Holds(p2, holder)) {
         IntroNames(p2 + " vs " + p1 + " vs " + p3);
-    } else if (Holds(p3, *holder)) {
+    } else if (Holds(p3, holder)) {
         IntroNames(p3 + " vs " + p2 + " vs " + p1);
     } else {
         IntroNames(p1 + " vs " + p2 + " vs " + p3);
