@@ -48,7 +48,8 @@ void FinishInterruptedSave() {
     for (int slot = 0; slot < kSaveSlots; ++slot) names.push_back(SlotLedgerFile(slot));
     names.push_back(ResultHistoryFile('E'));  // the working files
     names.push_back(TitleHistoryFile('E'));
-    for (std::string_view name : {kAutosaveFileName, kAutosaveResultsFileName, kAutosaveTitlesFileName}) {
+    for (std::string_view name :
+         {kAutosaveFileName, kAutosaveResultsFileName, kAutosaveTitlesFileName, kAutosaveLedgerFileName}) {
         names.emplace_back(name);
     }
     FinishReplacements(names);
@@ -83,6 +84,7 @@ void SaveAutosave() {
          HistoriesSavedAs(std::string(kAutosaveResultsFileName), std::string(kAutosaveTitlesFileName))) {
         files.push_back(std::move(f));
     }
+    files.push_back(LedgerFileContent(kAutosaveLedgerFileName));
     ReplaceFilesTogether(files);
 }
 
@@ -110,6 +112,7 @@ void LoadAutosave() {
     ReadRecordAt(kAutosaveFileName, 0, bytes.data(), bytes.size());
     DecodeSaveRecord(bytes, game);
     game.calendarYear = static_cast<std::int16_t>(game.yearIndex + 2000);
+    LoadLedgerFile(kAutosaveLedgerFileName);
     SelectRosterFile();
     LoadHistoriesFrom(std::string(kAutosaveResultsFileName), std::string(kAutosaveTitlesFileName));
 }

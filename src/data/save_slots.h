@@ -26,21 +26,23 @@ void SaveSlotWithHistories(int slot);
 // stopped write of a data file or of a ledger.
 void FinishInterruptedSave();
 
-// The autosave: the game kept after every event in three files of its own,
+// The autosave: the game kept after every event in four files of its own,
 // beside the save slots and never touching them. "AUTOSAVE.SAV" holds one save
 // record, laid out as a slot of "BN4400.SAV"; the two history files are copies
-// of the working ones, as a slot's are.
+// of the working ones, as a slot's are, and "AUTOSAVE.LED" is the money ledger.
 constexpr std::string_view kAutosaveFileName = "AUTOSAVE.SAV";
 constexpr std::string_view kAutosaveResultsFileName = "AUTOSAVE.HIS";
 constexpr std::string_view kAutosaveTitlesFileName = "AUTOSAVE.BHI";
+constexpr std::string_view kAutosaveLedgerFileName = "AUTOSAVE.LED";
 
-// Saves the game into the autosave, its three files replaced together.
+// Saves the game into the autosave, its four files replaced together.
 void SaveAutosave();
 // Why the autosave cannot be continued (a file missing or of the wrong
 // size); empty when it can.
 std::string AutosaveProblem();
 // Loads the autosave into the game and its histories into the working files,
-// as a slot is loaded. Only when AutosaveProblem() is empty.
+// as a slot is loaded, with its ledger (which, as a slot's, may be missing).
+// Only when AutosaveProblem() is empty.
 void LoadAutosave();
 
 }  // namespace bn
