@@ -150,6 +150,9 @@ TEST(LedgerFile, ReadingBringsEveryValueIntoRange) {
     broken.events[0].moneyAfter += 1;
     EXPECT_FALSE(LedgerBelongsTo(broken, static_cast<std::int32_t>(LedgerMoney(broken)), 3.5));
     EXPECT_FALSE(LedgerBelongsTo(FixtureLedger(), static_cast<std::int32_t>(LedgerMoney(broken)), 3.75));
+    MoneyLedger strayLast = FixtureLedger();
+    strayLast.lastEvent.cardScore = 1;
+    EXPECT_FALSE(LedgerBelongsTo(strayLast, static_cast<std::int32_t>(LedgerMoney(strayLast)), 3.5));
 }
 
 TEST(LedgerFile, EveryCauseHasAShortLabel) {

@@ -278,6 +278,10 @@ std::vector<std::string> CheckLedger(const GameState& g, const MoneyLedger& l) {
         if (e.quarter <= previous) out.push_back(what + " is out of calendar order");
         previous = e.quarter;
     }
+    const auto events = YearEvents(l);
+    if (!events.empty() && (LastEvent(l) == nullptr || !(*LastEvent(l) == events.back()))) {
+        out.push_back("ledger's last event is not the year's last");
+    }
     if (LedgerMoney(l) != g.money) {
         out.push_back("ledger books come to " + std::to_string(LedgerMoney(l)) + ", money is " + std::to_string(g.money));
     }

@@ -225,6 +225,9 @@ bool DecodeLedger(const Bytes& bytes, MoneyLedger& out) {
 }
 
 bool LedgerBelongsTo(const MoneyLedger& l, std::int32_t money, double month) {
+    const auto events = YearEvents(l);
+    if (!events.empty() && (l.hasLastEvent != 1 || !(l.lastEvent == events.back()))) return false;
+    if (events.empty() && l.hasLastEvent == 1 && l.lastEvent.moneyAfter != l.opening) return false;
     std::int64_t after = l.opening;
     for (const LedgerEvent& e : YearEvents(l)) {
         after += Total(e.sums);

@@ -132,10 +132,13 @@ struct LedgerEvent {
     std::int16_t cardScore = 0;     // the card score behind that word
     std::int32_t moneyAfter = 0;    // money when it closed
     MoneySums sums{};               // its period's changes by cause
+    bool operator==(const LedgerEvent&) const = default;
 };
 
 // The event's calendar position as the game's `month` value (1.0 .. 12.75),
-// its month 1..12 and its calendar year.
+// its calendar month 1..12 (the whole part: a TV show at 1.75 is January's
+// third) and its calendar year. The game's screens name an event's date as
+// MonthName(EventMonthValue(e)) followed by EventCalendarYear(e).
 double EventMonthValue(const LedgerEvent& e);
 int EventMonth(const LedgerEvent& e);
 int EventCalendarYear(const LedgerEvent& e);
@@ -167,9 +170,10 @@ std::span<const LedgerEvent> YearEvents(const MoneyLedger& l);
 // The last event closed, nullptr when none has been since the books began
 // (a new game, or a slot loaded without a ledger).
 const LedgerEvent* LastEvent(const MoneyLedger& l);
-// The month so far: the year's events of the month the open period lies in
-// (the month of the next event; the month of the event in progress while one
-// runs), and the open period.
+// The month so far: the year's events of the month the open period lies in,
+// and the open period. That month is openQuarter / 4 of year openYearIndex +
+// 2000: the next event's between events, the running event's while one runs
+// (after December's last show, the new year's January).
 MoneySums MonthSoFar(const MoneyLedger& l);
 // The year so far: all its events and the open period.
 MoneySums YearSoFar(const MoneyLedger& l);
@@ -209,8 +213,9 @@ Bytes EncodeLedger(const MoneyLedger& l);
 // otherwise every value is brought into its range.
 bool DecodeLedger(const Bytes& bytes, MoneyLedger& out);
 // Whether decoded books belong to the game state given: they add up to its
-// money, each event's money after it follows from the one before, and the
-// open period stands at its calendar position.
+// money, each event's money after it follows from the one before, the last
+// event is the year's last (or, early in a year, the money the year opened
+// with), and the open period stands at its calendar position.
 bool LedgerBelongsTo(const MoneyLedger& l, std::int32_t money, double month);
 
 // The ledger file as the game's ledger stands, for a save's journal
