@@ -10,6 +10,9 @@
 #ifdef BN_HAVE_WINDOW
 #include "platform/window.h"
 #endif
+#ifdef __EMSCRIPTEN__
+#include "web_page.h"
+#endif
 
 int main(int argc, char** argv) {
     // SIGTERM and SIGINT end the game at once in whatever state it is, waiting
@@ -28,6 +31,11 @@ int main(int argc, char** argv) {
             auto window = bn::MakeWindowBackend();
             if (!window) return 1;
             bn::SetBackend(std::move(window));
+#elif defined(__EMSCRIPTEN__)
+            if (!bn::OpenWebPage()) {
+                std::cerr << "This build plays in the browser's page; under node set BN4400_SCRIPT to a script file.\n";
+                return 1;
+            }
 #else
             std::cerr << "This build has no window: set BN4400_SCRIPT to a script file.\n";
             return 1;

@@ -36,9 +36,10 @@ inline void NewSeason(const char* code = "ECW") {
     ResetResultHistory('E', 0);
 }
 
-// The booking of the next event: the first venue, an interviewee and a card of
-// many match types, using only wrestlers who are fit and present.
-inline std::string BookingScript() {
+// The booking of the next event: the venue (the first one unless told), an
+// interviewee and a card of many match types, using only wrestlers who are fit
+// and present.
+inline std::string BookingScript(int venue = 1) {
     std::vector<int> fit;
     for (int r = 1; r < game.rosterEnd; ++r) {
         const auto& name = game.roster[static_cast<std::size_t>(r)].name;
@@ -52,7 +53,7 @@ inline std::string BookingScript() {
     };
     // The takeover article opens a preset promotion's first event.
     std::string s = game.month == 1.0 && game.yearIndex == 0 ? Next() : "";
-    s += PickVenueBox(1) + Yes() + Next() + PickRow(fit.back());
+    s += PickVenueBox(venue) + Yes() + Next() + PickRow(fit.back());
     const bool ppv = game.month == static_cast<int>(game.month);
     if (ppv) {
         const long m = std::lround(game.month);

@@ -210,6 +210,15 @@ TEST(Folders, TheInstalledDataIsBesideTheProgramsFolder) {
     for (const auto& [program, data] : cases) EXPECT_EQ(InstalledDataFolderOf(program), fs::path(data)) << program;
 }
 
+// The game run straight from its build folder (not installed) uses the data
+// the build lays out beside it, so --player-data works there too.
+TEST(Folders, AProgramInItsBuildFolderFindsTheDataLaidOutThere) {
+    const fs::path program = fs::read_symlink("/proc/self/exe");
+    ASSERT_TRUE(fs::is_directory(program.parent_path() / "share/bn4400"));
+    ASSERT_FALSE(fs::exists(InstalledDataFolderOf(program)));
+    EXPECT_EQ(InstalledDataFolder(), program.parent_path() / "share/bn4400");
+}
+
 // Runs a copy of the game installed under PREFIX, in an empty HOME, with a
 // script that ends at the start-up check's first wait. Its exit code.
 int RunInstalledGame(const std::string& environment, const std::string& arguments) {

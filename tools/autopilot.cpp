@@ -1,8 +1,8 @@
 // Plays the game by itself for years, in-process under the streaming headless
 // back end, and checks the rules that hold between events after every event.
 //
-//   autopilot [--seed N] [--years N] [--promotion ECW|WWF|WCW|FED|random]
-//             [--dir FOLDER] [--from FOLDER] [--long-names] [--trace FILE] [--quiet]
+//   autopilot [--seed N] [--years N] [--events N] [--promotion ECW|WWF|WCW|FED|random]
+//             [--dir FOLDER] [--from FOLDER] [--long-names] [--trace FILE] [--record FILE] [--quiet]
 //   autopilot --monkey [--seed N] [--runs N] [--inputs N] [--dir FOLDER]
 //   either: [--hang-seconds N]  (the bound on the time between two inputs)
 //
@@ -12,7 +12,10 @@
 // from roster files whose every text is as long as the file allows, types every
 // name as long as the game takes (the fantasy promotion's whole identity at
 // its setup) and looks round the screens more: the run that holds every
-// screen to keeping its texts on the screen.
+// screen to keeping its texts on the screen. --events ends the play after that
+// many events. --record writes the player's inputs as a script (with the seed
+// first) that the game program replays from the same files; it covers the
+// first game only, as a program started again is not part of a script.
 //
 // The player decides only by what the current screen shows: the transcript
 // lines since the last clear (texts, framed boxes, console lines and the kind
@@ -332,6 +335,8 @@ struct PlayOptions {
     bool quiet = false;
     bool longNames = false;
     std::string tracePath;
+    int events = 0;  // 0: no bound
+    std::string recordPath;
 };
 
 class Player {
@@ -694,6 +699,12 @@ int Play(const PlayOptions& o, const fs::path& dir) {
     bn::ResetPlatform();
     bn::SetFixedClock(o.seed);
     bn::SetTrace(&traceStream);
+    std::ofstream recordFile;
+    if (!o.recordPath.empty()) {
+        recordFile.open(o.recordPath, std::ios::trunc);
+        recordFile << "seed " << o.seed << "\n";
+        bn::SetRecording(&recordFile);
+    }
 
     currentSeed = o.seed;
     Player player(o, screen);
@@ -742,7 +753,7 @@ int Play(const PlayOptions& o, const fs::path& dir) {
             std::cerr << "INVARIANT after event " << events << " \"" << name << "\" (" << g.calendarYear << " month "
                       << g.month << "): " << m << "\n";
         }
-        if (yearsDone >= endYear) done = true;
+        if (yearsDone >= endYear || (o.events > 0 && events >= o.events)) done = true;
     };
 
     // Every text drawn since the last input lies on the screen.
@@ -797,9 +808,11 @@ int Play(const PlayOptions& o, const fs::path& dir) {
         bn::game = *fresh;
         bn::ResetPlatform();
         bn::SetFixedClock(o.seed + 7919u * static_cast<std::uint32_t>(games));
+        bn::SetRecording(nullptr);
         player.NewProgram();
     }
     bn::SetTrace(nullptr);
+    bn::SetRecording(nullptr);
     textsOnScreen();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
@@ -939,6 +952,8 @@ int main(int argc, char** argv) {
         };
         if (a == "--seed") monkey.seed = play.seed = static_cast<std::uint32_t>(std::stoul(value()));
         else if (a == "--years") play.years = std::stoi(value());
+        else if (a == "--events") play.events = std::stoi(value());
+        else if (a == "--record") play.recordPath = fs::absolute(value()).string();
         else if (a == "--promotion") play.promotion = value();
         else if (a == "--dir") dir = value();
         else if (a == "--from") startFiles = fs::absolute(value());
@@ -950,8 +965,9 @@ int main(int argc, char** argv) {
         else if (a == "--inputs") monkey.inputs = std::stoi(value());
         else if (a == "--hang-seconds") hangBoundSeconds = std::stoi(value());
         else {
-            std::cerr << "usage: autopilot [--seed N] [--years N] [--promotion ECW|WWF|WCW|FED|random] [--dir D]"
-                         " [--from D] [--long-names] [--trace FILE] [--quiet] | --monkey [--seed N] [--runs N] [--inputs N] [--dir D]\n";
+            std::cerr << "usage: autopilot [--seed N] [--years N] [--events N] [--promotion ECW|WWF|WCW|FED|random] [--dir D]"
+                         " [--from D] [--long-names] [--trace FILE] [--record FILE] [--quiet] | --monkey [--seed N] [--runs N]"
+                         " [--inputs N] [--dir D]\n";
             return 2;
         }
     }

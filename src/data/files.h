@@ -84,9 +84,10 @@ void FinishReplacements(const std::vector<std::string>& names);
 
 constexpr std::string_view kJournalFileName = "BN4400.JNL";
 
-// For tests that stop the program halfway through a write: the hook runs after
-// every step that changes the folder (a new file written and flushed, a
-// rename, a removal). None by default.
+// The hook runs after every step that changes the folder (a new file written
+// and flushed, a rename, a removal). None by default. Tests stop the program
+// there halfway through a write; the web build flushes each step on into the
+// browser's storage.
 using DiskStepHook = void (*)();
 void SetDiskStepHook(DiskStepHook hook);
 

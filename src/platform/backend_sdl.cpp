@@ -16,11 +16,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <iostream>
 #include <string>
 #include <string_view>
 
+#include "platform/input_queue.h"
 #include "platform/options.h"
 #include "platform/logo.h"
 #include "platform/platform.h"
@@ -128,39 +128,19 @@ public:
     }
 
     PointerState ReadPointer(const Framebuffer& fb, const KeyClicks& keys) override {
-        readingKeys_ = false;
-        keyClicks_ = keys;
+        input_.StartPointerRead(keys);
         for (;;) {
             Pump(fb);
-            if (!transitions_.empty()) {
-                returned_ = transitions_.front();
-                transitions_.pop_front();
-                return returned_;
-            }
-            if (current_.buttons != returned_.buttons || current_.x != returned_.x || current_.y != returned_.y) {
-                returned_ = current_;
-                return returned_;
-            }
+            if (const auto p = input_.NextPointer()) return *p;
             WaitEvent(fb);
         }
     }
 
     char ReadChar(const Framebuffer& fb) override {
-        if (!readingKeys_) {
-            // Keys pressed while the game was not reading the keyboard are dropped.
-            keys_.clear();
-            readingKeys_ = true;
-        }
+        input_.StartKeyRead();
         for (;;) {
             Pump(fb);
-            // A click while the game reads the keyboard does nothing.
-            transitions_.clear();
-            returned_ = current_;
-            if (!keys_.empty()) {
-                const char c = keys_.front();
-                keys_.pop_front();
-                return c;
-            }
+            if (const auto c = input_.NextKey()) return *c;
             WaitEvent(fb);
         }
     }
@@ -176,9 +156,7 @@ public:
             SDL_Event event;
             if (SDL_WaitEventTimeout(&event, static_cast<int>(end - now))) Handle(event, fb);
         }
-        // Presses during a pause are not clicks on the next screen.
-        transitions_.clear();
-        returned_ = current_;
+        input_.EndPause();
     }
 
     void ShortPause(const Framebuffer& fb, int milliseconds) override {
@@ -192,12 +170,8 @@ public:
             ended = EndsShortPause(event);
             Handle(event, fb);
         }
-        // The press or key that ended the pause, and anything it typed, is
-        // not taken by the next screen.
         Pump(fb);
-        transitions_.clear();
-        keys_.clear();
-        returned_ = current_;
+        input_.DropPending();
     }
 
     std::uint32_t RealMillis() override { return SDL_GetTicks(); }
@@ -305,11 +279,6 @@ private:
         if (SDL_WaitEvent(&event)) Handle(event, fb);
     }
 
-    void SetPosition(int x, int y) {
-        current_.x = std::clamp(x, 0, kScreenWidth - 1);
-        current_.y = std::clamp(y, 0, kScreenHeight - 1);
-    }
-
     static int ButtonBit(std::uint8_t button) {
         switch (button) {
             case SDL_BUTTON_LEFT: return 1;
@@ -317,18 +286,6 @@ private:
             case SDL_BUTTON_MIDDLE: return 4;
             default: return 0;
         }
-    }
-
-    // A press and a release at the point a key stands for.
-    void KeyClick(const bn::KeyClick& click) {
-        if (!click.set) return;
-        PointerState state = current_;
-        state.x = click.x;
-        state.y = click.y;
-        state.buttons = 1;
-        transitions_.push_back(state);
-        state.buttons = 0;
-        transitions_.push_back(state);
     }
 
     void Handle(const SDL_Event& event, const Framebuffer& fb) {
@@ -346,16 +303,13 @@ private:
                 }
                 break;
             case SDL_MOUSEMOTION:
-                SetPosition(event.motion.x, event.motion.y);
+                input_.Move(event.motion.x, event.motion.y);
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 const int bit = ButtonBit(event.button.button);
                 if (bit == 0) break;
-                SetPosition(event.button.x, event.button.y);
-                if (event.type == SDL_MOUSEBUTTONDOWN) current_.buttons |= bit;
-                else current_.buttons &= ~bit;
-                transitions_.push_back(current_);
+                input_.Button(bit, event.type == SDL_MOUSEBUTTONDOWN, event.button.x, event.button.y);
                 break;
             }
             case SDL_KEYDOWN: {
@@ -365,24 +319,18 @@ private:
                     if (event.key.repeat == 0) ToggleFullscreen(fb);
                 } else if (key == SDLK_F12) {
                     if (event.key.repeat == 0) SaveShot(fb);
-                } else if (!readingKeys_) {
-                    // While the game waits for the pointer, the keys that stand
-                    // for a click on this screen (a held key does not repeat it).
-                    if (event.key.repeat != 0) break;
-                    if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_SPACE) KeyClick(keyClicks_.enter);
-                    if (key == SDLK_ESCAPE) KeyClick(keyClicks_.escape);
-                } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
-                    keys_.push_back('\r');
-                } else if (key == SDLK_BACKSPACE) {
-                    if (readingKeys_) keys_.push_back('\b');
+                } else {
+                    const bool repeat = event.key.repeat != 0;
+                    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) input_.Press(InputQueue::Key::Enter, repeat);
+                    if (key == SDLK_SPACE) input_.Press(InputQueue::Key::Space, repeat);
+                    if (key == SDLK_ESCAPE) input_.Press(InputQueue::Key::Escape, repeat);
+                    if (key == SDLK_BACKSPACE) input_.Press(InputQueue::Key::Backspace, repeat);
                 }
                 break;
             }
             case SDL_TEXTINPUT:
                 // The text as UTF-8, every byte: the console keeps what it can show.
-                if (readingKeys_) {
-                    for (const char* p = event.text.text; *p != '\0'; ++p) keys_.push_back(*p);
-                }
+                for (const char* p = event.text.text; *p != '\0'; ++p) input_.Type(*p);
                 break;
             default:
                 break;
@@ -422,12 +370,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
-    PointerState current_;
-    PointerState returned_;
-    std::deque<PointerState> transitions_;
-    std::deque<char> keys_;
-    bool readingKeys_ = false;
-    KeyClicks keyClicks_;
+    InputQueue input_;
     bool titleChanged_ = false;
     bool shrunk_ = false;
     bool fit_ = false;              // the fit scaling, else whole numbers

@@ -35,7 +35,12 @@ std::filesystem::path InstalledDataFolder() {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error || program.empty()) return {};
-    return InstalledDataFolderOf(program);
+    // A program run from its build folder finds the data the build lays out
+    // beside it (BUILD/share/bn4400) when there is no installed data.
+    const std::filesystem::path installed = InstalledDataFolderOf(program);
+    const std::filesystem::path built = program.parent_path() / "share/bn4400";
+    if (!std::filesystem::is_directory(installed, error) && std::filesystem::is_directory(built, error)) return built;
+    return installed;
 }
 
 }  // namespace bn

@@ -26,7 +26,8 @@ bool DataFolderNamedByEnvironment(const EnvironmentLookup& lookup);
 std::filesystem::path InstalledDataFolderOf(const std::filesystem::path& program);
 
 // The same for the running program (through /proc/self/exe); empty when the
-// program's place cannot be read.
+// program's place cannot be read. A program in a build folder with no
+// installed data finds the copy the build lays out beside it.
 std::filesystem::path InstalledDataFolder();
 
 }  // namespace bn
