@@ -4,7 +4,6 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -274,10 +273,9 @@ TEST(MoneyLedger, EventsMonthsAChangeOfJobAndTheYearEnd) {
 // The dollars of a news line "...COST $n." that starts with `head`; 0 when
 // the news had no such line.
 std::int64_t NewsCost(const Headless& h, const std::string& head) {
-    const std::regex cost(R"(COST \$(\d+)\.)");
     for (const std::string& line : h.Find("\"" + head)) {
-        std::smatch m;
-        if (std::regex_search(line, m, cost)) return std::stoll(m[1]);
+        const std::size_t at = line.find(" COST $");
+        if (at != std::string::npos) return std::stoll(line.substr(at + 7));
     }
     return 0;
 }
