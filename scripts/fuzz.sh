@@ -23,7 +23,8 @@ for entry in \
     "title_history_fuzz:100000:10500" \
     "high_score_fuzz:100000:400" \
     "journal_fuzz:100000:256" \
-    "archive_fuzz:50000:8192"; do
+    "archive_fuzz:50000:8192" \
+    "money_ledger_fuzz:50000:10700"; do
     IFS=: read -r name runs maxlen <<<"$entry"
     known_runs[$name]=$runs
     known_len[$name]=$maxlen

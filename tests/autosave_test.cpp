@@ -74,6 +74,8 @@ TEST(Autosave, AfterTheEventAndContinueGoesOnWithTheSameGame) {
     EXPECT_EQ(Bytes("AUTOSAVE.HIS"), Bytes("GAMEA.HIS"));
     EXPECT_EQ(Bytes("AUTOSAVE.BHI"), Bytes("GAMEA.BHI"));
     EXPECT_NE(Bytes("AUTOSAVE.HIS"), Bytes("GAMEB.HIS"));  // the event's results are in it
+    EXPECT_EQ(Bytes("AUTOSAVE.LED"), Bytes("GAMEA.LED"));  // and the books of its money
+    EXPECT_EQ(Bytes("AUTOSAVE.LED").size(), kLedgerFileSize);
 
     std::string continued;
     ASSERT_EQ(test::RunGameProgramWith(env, "--data play --continue",
@@ -90,6 +92,7 @@ TEST(Autosave, AfterTheEventAndContinueGoesOnWithTheSameGame) {
     EXPECT_EQ(Slice(both, kSaveRecordSize, kSaveRecordSize), Slice(autosave, 0, kSaveRecordSize));
     EXPECT_EQ(Bytes("GAMEB.HIS"), Bytes("GAMEA.HIS"));
     EXPECT_EQ(Bytes("GAMEB.BHI"), Bytes("GAMEA.BHI"));
+    EXPECT_EQ(Bytes("GAMEB.LED"), Bytes("AUTOSAVE.LED"));  // the books came back with the game
     EXPECT_EQ(Bytes("AUTOSAVE.SAV"), autosave);  // a game continued and not played on is not saved again
 }
 
@@ -107,7 +110,7 @@ TEST(Autosave, OffItWritesNothingAndContinueWithoutOneStartsAsUsual) {
               1)
         << errors;
     ASSERT_NE(trace.find("\"FINAL STATISTICS\""), std::string::npos);
-    for (const char* name : {"AUTOSAVE.SAV", "AUTOSAVE.HIS", "AUTOSAVE.BHI"}) {
+    for (const char* name : {"AUTOSAVE.SAV", "AUTOSAVE.HIS", "AUTOSAVE.BHI", "AUTOSAVE.LED"}) {
         EXPECT_FALSE(std::filesystem::exists(std::string("play/") + name)) << name;
     }
 
@@ -144,7 +147,7 @@ TEST(Autosave, OffItWritesNothingAndContinueWithoutOneStartsAsUsual) {
 
 // An autosave killed after every step that changes the folder, and then the
 // next start's completion of it killed after every one of its own steps: the
-// three autosave files are wholly the previous autosave (or none, before the
+// four autosave files are wholly the previous autosave (or none, before the
 // first) or wholly the new one, the save slots are untouched and nothing of
 // the autosave is left behind.
 TEST(Autosave, AKillAtAnyStepLeavesThePreviousOrTheNewAutosaveWhole) {
@@ -155,9 +158,9 @@ TEST(Autosave, AKillAtAnyStepLeavesThePreviousOrTheNewAutosaveWhole) {
     game.month = 2.5;
     SaveAutosave();
     const test::Folder previous = test::FolderNow();
-    // The next event's state: a new record and both histories changed.
+    // The next event's state: a new record, both histories and the books changed.
     game.month = 2.75;
-    game.money = 4321;
+    AddToMoney(4321 - game.money, MoneyCause::Cheats);
     WriteEventResult(2.5, 0, 3, 1, "GOOD", "TV", {"A WINS", "", "", "", "", ""});
     PushFormerChampion("TEST DUMMY 4", kTagTeamHistory);
     const test::Folder before = test::FolderNow();
@@ -167,7 +170,7 @@ TEST(Autosave, AKillAtAnyStepLeavesThePreviousOrTheNewAutosaveWhole) {
             return it == f.end() ? std::vector<unsigned char>{} : it->second;
         };
         return std::vector<std::vector<unsigned char>>{file("AUTOSAVE.SAV"), file("AUTOSAVE.HIS"),
-                                                        file("AUTOSAVE.BHI")};
+                                                        file("AUTOSAVE.BHI"), file("AUTOSAVE.LED")};
     };
     SaveAutosave();
     const auto fresh = autosaveOf(test::FolderNow());
@@ -180,7 +183,7 @@ TEST(Autosave, AKillAtAnyStepLeavesThePreviousOrTheNewAutosaveWhole) {
     // The previous state's files (TEMPO and all) stand for "as before": only
     // the autosave may differ from them.
     test::Folder firstStart = before;
-    for (const char* name : {"AUTOSAVE.SAV", "AUTOSAVE.HIS", "AUTOSAVE.BHI"}) firstStart.erase(name);
+    for (const char* name : {"AUTOSAVE.SAV", "AUTOSAVE.HIS", "AUTOSAVE.BHI", "AUTOSAVE.LED"}) firstStart.erase(name);
     const Case cases[] = {{"over the previous autosave", before}, {"the first autosave", firstStart}};
     int kills = 0, mixed = 0, cameOld = 0, cameNew = 0;
     for (const Case& c : cases) {
@@ -203,7 +206,7 @@ TEST(Autosave, AKillAtAnyStepLeavesThePreviousOrTheNewAutosaveWhole) {
                 ADD_FAILURE() << "a mixed autosave after a kill at step " << step << " and completion step "
                               << again;
             }
-            for (const char* name : {"AUTOSAVE.SAV", "AUTOSAVE.HIS", "AUTOSAVE.BHI"}) now.erase(name);
+            for (const char* name : {"AUTOSAVE.SAV", "AUTOSAVE.HIS", "AUTOSAVE.BHI", "AUTOSAVE.LED"}) now.erase(name);
             EXPECT_TRUE(now == firstStart) << "other files changed, step " << step << "/" << again;
         });
     }

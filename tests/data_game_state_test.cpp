@@ -55,13 +55,21 @@ TEST(Calendar, PayPerViewStepPaysAndCountsDownAndTheYearWraps) {
     EXPECT_EQ(game.roster[1].contractMonths, 4);
 }
 
+// The ledger books each change as asked and what the limits cut off as an
+// adjustment, so that its books still come to the money.
 TEST(Calendar, MoneyHoldsAtItsLimits) {
     Headless h;
     game.money = 2147000000;
-    AddToMoney(1000000000);
+    ResetLedger();
+    AddToMoney(1000000000, MoneyCause::SponsorFee);
     EXPECT_EQ(game.money, 2147483647);
-    AddToMoney(-5000000000LL);
+    AddToMoney(-5000000000LL, MoneyCause::Wages);
     EXPECT_EQ(game.money, -2147483647 - 1);
+    EXPECT_EQ(SumOf(Ledger().open, MoneyCause::SponsorFee), 1000000000);
+    EXPECT_EQ(SumOf(Ledger().open, MoneyCause::Wages), -5000000000LL);
+    EXPECT_EQ(SumOf(Ledger().open, MoneyCause::Adjustment), (2147483647 - 2147000000 - 1000000000) + 5000000000LL -
+                                                                (2147483647LL + 2147483648LL));
+    EXPECT_EQ(LedgerMoney(Ledger()), game.money);
 }
 
 TEST(StartUp, ResetAndRosterFileNames) {

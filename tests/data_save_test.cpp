@@ -16,15 +16,24 @@ using test::TempDir;
 
 constexpr const char* kClickSlot2 = "click 400 100\n";
 
-// A FED game some way into its second year, with results and title changes.
+// A FED game some way into its second year, with results, title changes and
+// the books of its money.
 void PlayedGame() {
     test::NewGame("FED");
-    game.month = 3.25;
+    game.month = 3.0;
     game.yearIndex = 1;
+    game.money = 1000000;
+    ResetLedger();
+    AddToMoney(-500000, MoneyCause::SigningFees);
+    game.month = 3.25;
+    game.eventKind = 1;
+    game.eventName = "DEMOLISHER 2001";
+    game.cardRatingWord = "GOOD";
+    CloseLedgerEvent();
+    AddToMoney(-501234, MoneyCause::Advertising);
     AppendResultYear('E', 1);
     WriteEventResult(3.0, 1, 2, 4, "GOOD", "DEMOLISHER 2001", {"A WINS", "B WINS", "", "", "", ""});
     PushFormerChampion("TEST DUMMY 9", kPrimaryHistory);
-    game.money = -1234;
     game.points = 321;
     game.roster[1] = game.pool[4];
     game.roster[1].contractMonths = 30;
@@ -33,12 +42,22 @@ void PlayedGame() {
     game.bestPpv = {"DEMOLISHER 2001", 2.5, "MARCH 2001"};
 }
 
+// Slot 1 with a new ECW game and books of its own.
+Bytes SaveAnotherGameInSlot1() {
+    test::NewGame("ECW");
+    AddToMoney(99999999 - game.money, MoneyCause::Cheats);
+    SaveSlotWithHistories(0);
+    return EncodeLedger(Ledger());
+}
+
 TEST(SaveAndLoad, RoundTripGivesBackTheStateAndTheWorkingHistories) {
     TempDir dir;
     Headless h(kClickSlot2);
     test::MakeDataFiles();
+    const Bytes otherBooks = SaveAnotherGameInSlot1();
     PlayedGame();
     const SaveBytes saved = EncodeSaveRecord(game);
+    const Bytes books = EncodeLedger(Ledger());
     const auto his = ReadBytes("TEMPO.HIS");
     const auto bhi = ReadBytes("TEMPO.BHI");
     const auto slotsBefore = ReadBytes("BN4400.SAV");
@@ -51,6 +70,9 @@ TEST(SaveAndLoad, RoundTripGivesBackTheStateAndTheWorkingHistories) {
     EXPECT_EQ(Slice(slots, 2 * 8903, 2 * 8903), Slice(slotsBefore, 2 * 8903, 2 * 8903));
     EXPECT_EQ(ReadBytes("GAMEB.HIS"), his);
     EXPECT_EQ(ReadBytes("GAMEB.BHI"), bhi);
+    EXPECT_EQ(ReadBytes("GAMEB.LED"), test::Piece(books.begin(), books.end()));
+    EXPECT_EQ(ReadBytes("GAMEA.LED"), test::Piece(otherBooks.begin(), otherBooks.end()));
+    EXPECT_FALSE(std::filesystem::exists("GAMEC.LED"));
 
     // Another game replaces everything; loading slot 2 brings the saved one back.
     test::NewGame("WWF");
@@ -68,31 +90,80 @@ TEST(SaveAndLoad, RoundTripGivesBackTheStateAndTheWorkingHistories) {
     EXPECT_EQ(ReadBytes("TEMPO.BHI"), bhi);
     EXPECT_EQ(ReadBytes("BN440E.DAT"), rosterFile);
     EXPECT_TRUE(h.Has("DrawText 320 55 12/4 CC \"LOAD GAME\""));
+    // The slot's books came back with it, its last event and all; slot 1 keeps its own.
+    EXPECT_EQ(EncodeLedger(Ledger()), books);
+    ASSERT_EQ(YearEvents(Ledger()).size(), 1u);
+    EXPECT_EQ(Ledger().events[0].name, "DEMOLISHER 2001");
+    EXPECT_EQ(SumOf(Ledger().open, MoneyCause::Advertising), -501234);
+    LoadSlot(0);
+    EXPECT_EQ(EncodeLedger(Ledger()), otherBooks);
+    EXPECT_EQ(game.money, 99999999);
+}
+
+// A slot without books of its own (saved before there were any, or whose
+// ledger file is not its own or is damaged) loads with no error and empty
+// books from its money.
+TEST(SaveAndLoad, ASlotWithoutItsOwnLedgerLoadsWithEmptyBooks) {
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+    };
+    const Case cases[] = {
+        {"no ledger file", [] { std::filesystem::remove("GAMEB.LED"); }},
+        {"slot 1's ledger", [] { std::filesystem::copy_file("GAMEA.LED", "GAMEB.LED", std::filesystem::copy_options::overwrite_existing); }},
+        {"a ledger cut short", [] { std::filesystem::resize_file("GAMEB.LED", kLedgerFileSize - 1); }},
+        {"books that do not add up", [] {
+             auto bytes = ReadBytes("GAMEB.LED");
+             bytes[13] ^= 1;  // the open period's first sum
+             test::WriteBytes("GAMEB.LED", bytes);
+         }},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        Headless h(kClickSlot2);
+        test::MakeDataFiles();
+        SaveAnotherGameInSlot1();
+        PlayedGame();
+        ASSERT_FALSE(h.Run(SaveGame).halted);
+        const SaveBytes saved = EncodeSaveRecord(game);
+        c.damage();
+        test::NewGame("WWF");
+        h.SetScript(kClickSlot2);
+        ASSERT_FALSE(h.Run(LoadGame).halted) << c.what;
+        EXPECT_EQ(EncodeSaveRecord(game), saved) << c.what;
+        EXPECT_EQ(YearEvents(Ledger()).size(), 0u) << c.what;
+        EXPECT_EQ(LastEvent(Ledger()), nullptr) << c.what;
+        EXPECT_EQ(Ledger().opening, game.money) << c.what;
+        EXPECT_EQ(Ledger().yearIndex, 1) << c.what;
+        EXPECT_EQ(Ledger().openQuarter, 13) << c.what;
+        EXPECT_EQ(YearSoFar(Ledger()), MoneySums{}) << c.what;
+    }
 }
 
 // The three files of a slot as they stand: its record, its result history
 // and its title history.
 struct SlotFiles {
-    test::Piece record, results, titles;
+    test::Piece record, results, titles, ledger;
     bool operator==(const SlotFiles&) const = default;
 };
 SlotFiles SlotNow(int slot) {
     const char letter = static_cast<char>('A' + slot);
     return {Slice(ReadBytes("BN4400.SAV"), slot * 8903u, 8903), ReadBytes(ResultHistoryFile(letter)),
-            ReadBytes(TitleHistoryFile(letter))};
+            ReadBytes(TitleHistoryFile(letter)), ReadBytes(SlotLedgerFile(slot))};
 }
 
 // A save killed after every step that changes the folder, and then the next
 // start's completion of it killed after every one of its own steps: each slot
-// is wholly as it was or wholly as saved, and nothing of the save is left.
+// (its record, histories and ledger) is wholly as it was or wholly as saved,
+// and nothing of the save is left.
 TEST(SaveAndLoad, ASaveKilledAtAnyStepLeavesEverySlotWhollyOldOrWhollyNew) {
     TempDir dir;
     Headless h(kClickSlot2);
     test::MakeDataFiles();
     PlayedGame();
     ASSERT_FALSE(h.Run(SaveGame).halted);
-    // A later state that differs in the record and in both histories.
-    game.money = 777;
+    // A later state that differs in the record, in both histories and in the books.
+    AddToMoney(777 - game.money, MoneyCause::Cheats);
     WriteEventResult(3.5, 1, 1, 1, "POOR", "TV", {"C WINS", "", "", "", "", ""});
     AppendResultYear('E', 2);
     PushFormerChampion("TEST DUMMY 4", kTagTeamHistory);
@@ -105,6 +176,7 @@ TEST(SaveAndLoad, ASaveKilledAtAnyStepLeavesEverySlotWhollyOldOrWhollyNew) {
     ASSERT_NE(saved.record, old[1].record);
     ASSERT_NE(saved.results, old[1].results);
     ASSERT_NE(saved.titles, old[1].titles);
+    ASSERT_NE(saved.ledger, old[1].ledger);
 
     auto save = [&] {
         h.SetScript(kClickSlot2);
@@ -137,16 +209,17 @@ TEST(SaveAndLoad, ASaveKilledAtAnyStepLeavesEverySlotWhollyOldOrWhollyNew) {
     EXPECT_GT(cameNew, 0);
 }
 
-// A save into a slot one of whose three files the player made read-only
+// A save into a slot one of whose four files the player made read-only
 // stops with the run-time error 5 naming that file, and no file of the folder
 // has changed: the slot is not half saved.
 TEST(SaveAndLoad, ASaveIntoASlotWithAReadOnlyFileChangesNothing) {
-    for (const char* file : {"BN4400.SAV", "GAMEB.HIS", "GAMEB.BHI"}) {
+    for (const char* file : {"BN4400.SAV", "GAMEB.HIS", "GAMEB.BHI", "GAMEB.LED"}) {
         SCOPED_TRACE(file);
         TempDir dir;
         Headless h(kClickSlot2);
         test::MakeDataFiles();
         PlayedGame();
+        if (!std::filesystem::exists(file)) test::WriteBytes(file, {});
         ASSERT_EQ(::chmod(file, 0444), 0);
         const Folder before = FolderNow();
         const auto r = h.Run(SaveGame);

@@ -40,6 +40,11 @@ struct ExpectedBytes {
         for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(u >> (8 * i));
         return *this;
     }
+    ExpectedBytes& Int64(std::size_t at, std::int64_t v) {
+        const auto u = static_cast<std::uint64_t>(v);
+        for (int i = 0; i < 8; ++i) bytes[at + i] = static_cast<std::uint8_t>(u >> (8 * i));
+        return *this;
+    }
     ExpectedBytes& Byte(std::size_t at, int v) {
         bytes[at] = static_cast<std::uint8_t>(v);
         return *this;

@@ -131,7 +131,7 @@ TEST(FastMode, AFastRunGivesTheSameTranscriptAndFilesAsARunAtTheNormalPace) {
     const test::Folder normalFiles = FilesOf("normal");
     EXPECT_TRUE(FilesOf("fast") == normalFiles);
     test::Folder withoutAutosave = normalFiles;
-    EXPECT_EQ(std::erase_if(withoutAutosave, [](const auto& f) { return f.first.starts_with("AUTOSAVE."); }), 3u);
+    EXPECT_EQ(std::erase_if(withoutAutosave, [](const auto& f) { return f.first.starts_with("AUTOSAVE."); }), 4u);
     EXPECT_TRUE(FilesOf("plain") == withoutAutosave);
 }
 

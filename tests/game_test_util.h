@@ -38,6 +38,7 @@ inline void StartPresetGame(const char* code, int hired, double month = 1.0) {
     SortRoster();
     game.unavailableVenues = {0, 0, 0, 0, 0, 0};
     game.month = month;
+    ResetLedger();
 }
 
 // The text drawn first at a place, from lines like:

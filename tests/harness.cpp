@@ -27,6 +27,7 @@ TempDir::~TempDir() {
 
 Headless::Headless(const std::string& script, std::uint32_t seed) {
     game = GameState{};
+    ResetLedger();
     ResetPlatform();
     SetFixedClock(seed);
     SetRandomSeed(seed);

@@ -91,9 +91,16 @@ TEST_F(InvariantsTest, RangesHoldersMoneyAndFilesAreChecked) {
     game.tagTeamName = "VACANT";
     EXPECT_EQ(CheckTitleHolders(game), std::vector<std::string>{});
 
-    AddToMoney(std::int64_t{1} << 40);
+    AddToMoney(std::int64_t{1} << 40, MoneyCause::Cheats);
     EXPECT_TRUE(Mentions(CheckMoneyAndPoints(game), "money at the limit"));
-    game.money = 0;
+    EXPECT_EQ(CheckLedger(game, Ledger()), std::vector<std::string>{});  // the cut is booked
+    game.money = 0;  // a change the ledger never saw
+    EXPECT_TRUE(Mentions(CheckLedger(game, Ledger()), "ledger books come to 2147483647, money is 0"));
+    game.month = 2.0;
+    EXPECT_TRUE(Mentions(CheckLedger(game, Ledger()), "ledger's open period at 1.00, the calendar at 2.00"));
+
+    test::WriteBytes(SlotLedgerFile(2), std::vector<unsigned char>(100));
+    EXPECT_TRUE(Mentions(CheckFileSizes(game), "GAMEC.LED has 100 bytes, not 10635"));
 
     std::ofstream(std::string(kSaveFileName), std::ios::app) << 'x';
     EXPECT_TRUE(Mentions(CheckFileSizes(game), "BN4400.SAV has 35613 bytes, not 35612"));

@@ -31,6 +31,7 @@ inline void NewRosterGame(std::int32_t wage = 20000) {
     ReplaceFile(game.rosterFileName.View(), file);
     NewGame("ECW");
     game.money = 10000000;
+    ResetLedger();
     SortPool();
 }
 

@@ -19,11 +19,11 @@
 
 namespace bn::test {
 
-// A new ECW game with a full roster of 22 on long contracts. The wrestlers
-// are made skilled enough for good cards, so that the board keeps the
-// promoter at the year end and the season goes on.
-inline void NewSeason() {
-    StartPresetGame("ECW", 22);
+// A new game (ECW unless told) with a full roster of 22 on long contracts.
+// The wrestlers are made skilled enough for good cards, so that the board
+// keeps the promoter at the year end and the season goes on.
+inline void NewSeason(const char* code = "ECW") {
+    StartPresetGame(code, 22);
     for (int k = 0; k <= 22; ++k) {
         ReadRecord(k);
         game.record.brawling = game.record.technical = game.record.speed = 9;

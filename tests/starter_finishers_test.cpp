@@ -2,10 +2,11 @@
 // regular wrestler's primary finisher is his own, a tag finisher is shared only
 // by the partners of one tag team, and every commentary line that quotes a
 // finisher reads well with each of them.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -166,21 +167,58 @@ std::set<std::string> MatchLines() {
     return lines;
 }
 
+// The string literals of a source text, in order, as they are written
+// (escapes kept).
+std::vector<std::string> StringLiterals(const std::string& source) {
+    std::vector<std::string> literals;
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        if (source[i] != '"') continue;
+        std::string text;
+        std::size_t j = i + 1;
+        for (; j < source.size() && source[j] != '"'; ++j) {
+            if (source[j] == '\\' && j + 1 < source.size()) text += source[j++];
+            text += source[j];
+        }
+        literals.push_back(text);
+        i = j;
+    }
+    return literals;
+}
+
+// A line's markers filled in: the finisher markers ({IF}, {RF}, {CF}) with
+// the finisher, every other marker ({NAME1}, {T2}, ...) with a name. Nothing
+// when the line quotes no finisher.
+std::optional<std::string> FillFinisherLine(const std::string& text) {
+    std::string filled;
+    bool quotesFinisher = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t close = text[i] == '{' ? text.find('}', i) : std::string::npos;
+        const std::string marker = close == std::string::npos ? "" : text.substr(i + 1, close - i - 1);
+        const bool isMarker = !marker.empty() && std::all_of(marker.begin(), marker.end(), [](char c) {
+            return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        });
+        if (!isMarker) {
+            filled += text[i];
+            continue;
+        }
+        const bool finisher = marker == "IF" || marker == "RF" || marker == "CF";
+        quotesFinisher = quotesFinisher || finisher;
+        filled += finisher ? kPrimary : "NAME";
+        i = close;
+    }
+    if (!quotesFinisher) return std::nullopt;
+    return filled;
+}
+
 // The segment lines that quote a wrestler's finisher: every text of the
 // game's sources with the finisher markers, the markers of the names in them
 // filled in with a name.
 std::set<std::string> SegmentLines() {
     std::set<std::string> lines;
-    const std::regex literal(R"re("((?:[^"\\]|\\.)*)")re");
-    const std::regex finisher(R"(\{(IF|RF|CF)\})");
-    const std::regex otherMarker(R"(\{[A-Z0-9]+\})");
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(BN_SOURCE_DIR) / "src")) {
         if (entry.path().extension() != ".cpp") continue;
-        const std::string source = ReadFile(entry.path());
-        for (std::sregex_iterator m(source.begin(), source.end(), literal), end; m != end; ++m) {
-            const std::string text = (*m)[1];
-            if (!std::regex_search(text, finisher)) continue;
-            lines.insert(std::regex_replace(std::regex_replace(text, finisher, kPrimary), otherMarker, "NAME"));
+        for (const std::string& text : StringLiterals(ReadFile(entry.path()))) {
+            if (auto line = FillFinisherLine(text)) lines.insert(*line);
         }
     }
     return lines;

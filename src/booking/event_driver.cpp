@@ -145,6 +145,8 @@ void RunEvent() {
         if (game.matchNumber == 6) {
             game.matchType = 0;
             FinalStatistics();
+            // The event's money is all in, its news' charges too.
+            CloseLedgerEvent();
         }
     }
     if (game.yearEndDue == 1) YearEndReview();

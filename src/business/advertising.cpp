@@ -83,7 +83,7 @@ void StartAdvertising() {
         return;
     }
     if (cost == 0) return;
-    AddToMoney(-static_cast<std::int64_t>(cost));
+    AddToMoney(-static_cast<std::int64_t>(cost), MoneyCause::Advertising);
     for (const Campaign& c : kCampaigns) {
         if (c.price == cost) game.advertCampaign = c.level;
     }

@@ -17,7 +17,7 @@ void MonthlyMerchandiseSales(int showValue) {
                                                                : -(Random(m.maxLoss) + 1) * std::int64_t{10000};
             m.lastMonth = static_cast<std::int32_t>(result);
         }
-        AddToMoney(m.lastMonth);
+        AddToMoney(m.lastMonth, MoneyCause::Merchandise);
     }
 }
 

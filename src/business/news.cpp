@@ -42,7 +42,7 @@ void Say(Page& page, int colour, int shadow, const std::string& text) {
     page.y += kLineStep;
 }
 
-void Charge(std::int32_t cost) { AddToMoney(-static_cast<std::int64_t>(cost)); }
+void Charge(std::int32_t cost, MoneyCause cause) { AddToMoney(-static_cast<std::int64_t>(cost), cause); }
 
 int RosterCount() { return std::clamp<int>(game.rosterEnd, 1, kRosterRows + 1) - 1; }
 
@@ -118,17 +118,17 @@ void NewsScreen() {
 
     const std::int32_t arena = Random(3) * 300000 + 100000;
     Say(page, kLightRed, kRed, "* HIRING THE ARENA FOR OUR LAST SHOW COST $" + std::to_string(arena) + ".");
-    Charge(arena);
+    Charge(arena, MoneyCause::Arena);
     const std::int32_t security = Random(3) * 50000 + 100000;
     Say(page, kLightRed, kRed, "* SECURITY FOR OUR LAST SHOW COST $" + std::to_string(security) + ".");
-    Charge(security);
+    Charge(security, MoneyCause::Security);
 
     if (game.money < 200000) Say(page, kLightGreen, kGreen, "* THE WRESTLERS ARE UNHAPPY THAT PAY CHEQUES HAVE BEEN BOUNCING!");
 
     if (game.month == 1.0) {
         const std::int32_t taxes = Random(4) * 1000000 + 1000000;
         Say(page, kLightRed, kRed, "* TAXES AND LEGAL FEES THIS YEAR COST $" + std::to_string(taxes) + ".");
-        Charge(taxes);
+        Charge(taxes, MoneyCause::Taxes);
     }
 
     if (game.prospectCountdown == 0) {

@@ -261,12 +261,11 @@ void FinalStatistics() {
     else if (game.basedOn == "WWF" || game.basedOn == "WCW") income = RoundDollars(showValue * 460000.0) + 500000;
     if (!ppv) income /= 4;
 
-    std::int64_t expenditure = 0;
-    if (ppv && game.basedOn != "ECW") expenditure += 450000 * Random(3);
-    expenditure += PayAndMoveMorale(ppv);
-    if (!ppv) expenditure += 800000 * Random(2);
+    const std::int64_t overhead = ppv && game.basedOn != "ECW" ? 450000 * Random(3) : 0;
+    const std::int64_t wages = PayAndMoveMorale(ppv);
+    const std::int64_t production = ppv ? 0 : 800000 * Random(2);
     income = ClampToInt32(income);
-    expenditure = ClampToInt32(expenditure);
+    const std::int64_t expenditure = ClampToInt32(overhead + wages + production);
     const std::int64_t profit = income - expenditure;
 
     SetTextJustify(HJustify::Left, VJustify::Top);
@@ -308,7 +307,10 @@ void FinalStatistics() {
     DrawSmallText(180, 200, kLightBlue, kBlue, Dollars(expenditure));
     DrawSmallText(60, 220, kLightRed, kRed, income >= expenditure ? "PROFIT :" : "LOSS :");
     DrawSmallText(180, 220, kYellow, kGreen, Dollars(profit));
-    AddToMoney(profit);
+    AddToMoney(profit, {{ppv ? MoneyCause::PpvBuys : MoneyCause::TvIncome, income},
+                        {MoneyCause::PpvOverhead, -overhead},
+                        {MoneyCause::Wages, -wages},
+                        {MoneyCause::Production, -production}});
     WaitForNext("NEXT");
 
     fraction = Fraction();

@@ -255,7 +255,7 @@ void PromoteVenue() {
     }
     game.currentVenue = static_cast<std::int16_t>(ChooseVenue(0));
     if (VenuePopularityScreen("PROMOTE AT THIS VENUE?") != 'Y') return;
-    AddToMoney(-static_cast<std::int64_t>(cost));
+    AddToMoney(-static_cast<std::int64_t>(cost), MoneyCause::Campaigns);
     std::int16_t& popularity = Popularity(game.currentVenue);
     if (cost == kHugeCampaign) {
         popularity = 350;

@@ -1,6 +1,7 @@
 #include "checks/invariants.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <map>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "data/files.h"
 #include "data/high_scores.h"
 #include "data/history.h"
+#include "data/money_ledger.h"
 #include "data/records.h"
 #include "data/roster.h"
 #include "data/save_slots.h"
@@ -20,6 +22,13 @@ namespace {
 std::string Quoted(std::string_view s) { return Joined("\"", s) + "\""; }
 
 bool Blank(std::string_view name) { return name.empty() || name == " "; }
+
+// A calendar position as "3.25".
+std::string MonthText(double month) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", month);
+    return text;
+}
 
 // The name of record k of the roster file in play, or nullopt-like "?" when
 // the file cannot hold it.
@@ -222,6 +231,10 @@ std::vector<std::string> CheckFileSizes(const GameState& g) {
         expect(TitleHistoryFile(letter), 4 * kTitleRecordSize);
         years(ResultHistoryFile(letter));
     }
+    // A slot's ledger is there once the slot was saved with it.
+    for (int slot = 0; slot < kSaveSlots; ++slot) {
+        if (FileExists(SlotLedgerFile(slot))) expect(SlotLedgerFile(slot), kLedgerFileSize);
+    }
     // The working history must reach the record of the event last played.
     const std::int64_t held = years(ResultHistoryFile('E'));
     if (g.promotionCode.View() != "NON" && g.yearIndex >= held) {
@@ -247,10 +260,46 @@ std::vector<std::string> CheckSaveRoundTrip(const GameState& g) {
     return out;
 }
 
+std::vector<std::string> CheckLedger(const GameState& g, const MoneyLedger& l) {
+    std::vector<std::string> out;
+    if (l.eventCount < 0 || l.eventCount > kLedgerEvents) {
+        out.push_back("ledger holds " + std::to_string(l.eventCount) + " events");
+    }
+    std::int64_t money = l.opening;
+    int previous = -1;
+    for (const LedgerEvent& e : YearEvents(l)) {
+        const std::string what = "ledger event " + Quoted(e.name.View()) + " of " + MonthText(EventMonthValue(e)) +
+                                 " " + std::to_string(EventCalendarYear(e));
+        money += Total(e.sums);
+        if (e.moneyAfter != money) {
+            out.push_back(what + " leaves " + std::to_string(e.moneyAfter) + ", its books " + std::to_string(money));
+        }
+        if (e.yearIndex != l.yearIndex) out.push_back(what + " is not of the ledger's year " + std::to_string(l.yearIndex + 2000));
+        if (e.quarter <= previous) out.push_back(what + " is out of calendar order");
+        previous = e.quarter;
+    }
+    const auto events = YearEvents(l);
+    if (!events.empty() && (LastEvent(l) == nullptr || !(*LastEvent(l) == events.back()))) {
+        out.push_back("ledger's last event is not the year's last");
+    }
+    if (LedgerMoney(l) != g.money) {
+        out.push_back("ledger books come to " + std::to_string(LedgerMoney(l)) + ", money is " + std::to_string(g.money));
+    }
+    if (l.openQuarter / 4.0 != g.month) {
+        out.push_back("ledger's open period at " + MonthText(l.openQuarter / 4.0) + ", the calendar at " +
+                      MonthText(g.month));
+    }
+    MoneyLedger copy;
+    if (!DecodeLedger(EncodeLedger(l), copy) || EncodeLedger(copy) != EncodeLedger(l)) {
+        out.push_back("ledger file changes in a save and load");
+    }
+    return out;
+}
+
 std::vector<std::string> CheckInvariants(const GameState& g, Census& census) {
     std::vector<std::string> out;
     for (auto part : {CheckWrestlers(g, census), CheckRanges(g), CheckTitleHolders(g), CheckMoneyAndPoints(g),
-                      CheckFileSizes(g), CheckSaveRoundTrip(g)}) {
+                      CheckFileSizes(g), CheckSaveRoundTrip(g), CheckLedger(g, Ledger())}) {
         out.insert(out.end(), part.begin(), part.end());
     }
     return out;

@@ -40,8 +40,13 @@ std::vector<std::string> CheckFileSizes(const GameState& g);
 // The save record of the state, decoded into a copy and encoded again, gives
 // back the same bytes.
 std::vector<std::string> CheckSaveRoundTrip(const GameState& g);
+// The money ledger adds up to the money, each of its events' money after it
+// follows from the one before, its events stand in calendar order within its
+// year, its open period at the calendar position, and its file comes back
+// byte for byte.
+std::vector<std::string> CheckLedger(const GameState& g, const MoneyLedger& l);
 
-// All of the above.
+// All of the above (the ledger: the game's own, Ledger()).
 std::vector<std::string> CheckInvariants(const GameState& g, Census& census);
 
 }  // namespace bn

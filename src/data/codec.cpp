@@ -78,6 +78,13 @@ void PutInt32(ByteWriter& w, std::int32_t v) {
     PutBytes(w, b, 4);
 }
 
+void PutInt64(ByteWriter& w, std::int64_t v) {
+    const auto u = static_cast<std::uint64_t>(v);
+    std::uint8_t b[8];
+    for (int i = 0; i < 8; ++i) b[i] = static_cast<std::uint8_t>(u >> (8 * i));
+    PutBytes(w, b, 8);
+}
+
 void PutReal48(ByteWriter& w, double v) {
     std::uint8_t b[kReal48Size];
     EncodeReal48(v, b);
@@ -112,6 +119,14 @@ std::int32_t GetInt32(ByteReader& r) {
     const std::uint32_t u = static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
                             (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
     return static_cast<std::int32_t>(u);
+}
+
+std::int64_t GetInt64(ByteReader& r) {
+    std::uint8_t b[8];
+    GetBytes(r, b, 8);
+    std::uint64_t u = 0;
+    for (int i = 0; i < 8; ++i) u |= static_cast<std::uint64_t>(b[i]) << (8 * i);
+    return static_cast<std::int64_t>(u);
 }
 
 double GetReal48(ByteReader& r) {

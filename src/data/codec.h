@@ -47,12 +47,14 @@ struct ByteReader {
 void PutByte(ByteWriter& w, std::uint8_t v);
 void PutInt16(ByteWriter& w, std::int16_t v);
 void PutInt32(ByteWriter& w, std::int32_t v);
+void PutInt64(ByteWriter& w, std::int64_t v);
 void PutReal48(ByteWriter& w, double v);
 void PutBytes(ByteWriter& w, const void* bytes, std::size_t n);
 
 std::uint8_t GetByte(ByteReader& r);
 std::int16_t GetInt16(ByteReader& r);
 std::int32_t GetInt32(ByteReader& r);
+std::int64_t GetInt64(ByteReader& r);
 double GetReal48(ByteReader& r);
 void GetBytes(ByteReader& r, void* bytes, std::size_t n);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 
 #include "platform/platform.h"
 
@@ -52,10 +53,31 @@ std::string MonthName(double month, std::string_view unchanged) {
     return std::string(name);
 }
 
-void AddToMoney(std::int64_t amount) {
-    const std::int64_t sum = static_cast<std::int64_t>(game.money) + amount;
-    game.money = static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+namespace {
+
+std::int32_t HeldIn32Bits(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+// Makes the change and books it by its parts.
+void ChangeMoney(std::int64_t newMoney, std::span<const MoneyPart> parts) {
+    const std::int32_t before = game.money;
+    game.money = HeldIn32Bits(newMoney);
+    BookMoneyChange(parts, static_cast<std::int64_t>(game.money) - before);
+}
+
+}  // namespace
+
+void AddToMoney(std::int64_t amount, MoneyCause cause) { AddToMoney(amount, {MoneyPart{cause, amount}}); }
+
+void AddToMoney(std::int64_t amount, std::initializer_list<MoneyPart> parts) {
+    ChangeMoney(static_cast<std::int64_t>(game.money) + amount, {parts.begin(), parts.size()});
+}
+
+void SetMoney(std::int64_t value, MoneyCause cause) {
+    const MoneyPart part{cause, value - game.money};
+    ChangeMoney(value, {&part, 1});
 }
 
 void AdvanceCalendar() {
@@ -66,7 +88,7 @@ void AdvanceCalendar() {
         if (!game.onLeaveName.Empty()) --game.leaveMonths;
         if (game.currentSponsor >= 1 && game.currentSponsor <= 15) {
             --game.sponsorMonthsLeft;
-            AddToMoney(game.sponsors[game.currentSponsor].monthlyFee);
+            AddToMoney(game.sponsors[game.currentSponsor].monthlyFee, MoneyCause::SponsorFee);
         }
     }
     game.month += 0.25;

@@ -7,9 +7,11 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
+#include "data/money_ledger.h"
 #include "data/text.h"
 
 namespace bn {
@@ -325,9 +327,19 @@ void SelectRosterFile();
 std::string MonthName(double month, std::string_view unchanged = {});
 // One step of the calendar at the start of every event.
 void AdvanceCalendar();
+// Every change of money goes through these, with its cause, and the money
+// ledger books it (money_ledger.h).
+//
 // Adds an amount to money, held at the limits of a 32-bit number instead of
 // wrapping round.
-void AddToMoney(std::int64_t amount);
+void AddToMoney(std::int64_t amount, MoneyCause cause);
+// The same one change of money, made of parts that are booked each under its
+// own cause (they add up to `amount`; whatever they do not cover, or the
+// limits cut off, is booked as an adjustment).
+void AddToMoney(std::int64_t amount, std::initializer_list<MoneyPart> parts);
+// Sets money to a value (held within 32 bits); the difference is booked under
+// the cause.
+void SetMoney(std::int64_t value, MoneyCause cause);
 // Sets up the promotion named by promotionCode at the given calendar position:
 // a new game for (1.0, 2000), a change of job for anything else.
 void StartPromotion(double month, int year);

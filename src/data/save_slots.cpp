@@ -10,6 +10,7 @@
 #include "data/game_state.h"
 #include "data/high_scores.h"
 #include "data/history.h"
+#include "data/money_ledger.h"
 #include "data/presets.h"
 #include "data/records.h"
 #include "data/roster.h"
@@ -44,9 +45,11 @@ void FinishInterruptedSave() {
         names.push_back(ResultHistoryFile(letter));
         names.push_back(TitleHistoryFile(letter));
     }
+    for (int slot = 0; slot < kSaveSlots; ++slot) names.push_back(SlotLedgerFile(slot));
     names.push_back(ResultHistoryFile('E'));  // the working files
     names.push_back(TitleHistoryFile('E'));
-    for (std::string_view name : {kAutosaveFileName, kAutosaveResultsFileName, kAutosaveTitlesFileName}) {
+    for (std::string_view name :
+         {kAutosaveFileName, kAutosaveResultsFileName, kAutosaveTitlesFileName, kAutosaveLedgerFileName}) {
         names.emplace_back(name);
     }
     FinishReplacements(names);
@@ -58,15 +61,18 @@ void LoadSlot(int slot) {
     ReadRecordAt(kSaveFileName, slot, bytes.data(), bytes.size());
     DecodeSaveRecord(bytes, game);
     game.calendarYear = static_cast<std::int16_t>(game.yearIndex + 2000);
+    LoadLedgerFile(SlotLedgerFile(slot));
     SelectRosterFile();
 }
 
 void SaveSlotWithHistories(int slot) {
     if (slot < 0 || slot >= kSaveSlots) return;
-    // The slot's record and its two histories are replaced together: a save
-    // that is stopped halfway leaves the slot wholly old or wholly new.
+    // The slot's record, its two histories and its money ledger are replaced
+    // together: a save that is stopped halfway leaves the slot wholly old or
+    // wholly new.
     std::vector<FileContent> files{SaveFileWithSlot(slot)};
     for (FileContent& f : SavedHistories(slot + 1)) files.push_back(std::move(f));
+    files.push_back(LedgerFileContent(SlotLedgerFile(slot)));
     ReplaceFilesTogether(files);
     SelectRosterFile();
 }
@@ -78,6 +84,7 @@ void SaveAutosave() {
          HistoriesSavedAs(std::string(kAutosaveResultsFileName), std::string(kAutosaveTitlesFileName))) {
         files.push_back(std::move(f));
     }
+    files.push_back(LedgerFileContent(kAutosaveLedgerFileName));
     ReplaceFilesTogether(files);
 }
 
@@ -105,6 +112,7 @@ void LoadAutosave() {
     ReadRecordAt(kAutosaveFileName, 0, bytes.data(), bytes.size());
     DecodeSaveRecord(bytes, game);
     game.calendarYear = static_cast<std::int16_t>(game.yearIndex + 2000);
+    LoadLedgerFile(kAutosaveLedgerFileName);
     SelectRosterFile();
     LoadHistoriesFrom(std::string(kAutosaveResultsFileName), std::string(kAutosaveTitlesFileName));
 }

@@ -102,16 +102,21 @@ void StartPromotion(double month, int year) {
     game.poolLast = CountFor(ReadSizeFile());
     game.rosterEnd = 1;
 
+    std::int64_t money = game.money;
     if (game.basedOn == "ECW") {
-        game.money = 5000000;
+        money = 5000000;
     } else if (game.basedOn == "WWF") {
-        game.money = 20000000;
+        money = 20000000;
     } else if (game.basedOn == "WCW") {
-        game.money = 40000000;
+        money = 40000000;
     }
     if (game.basedOn == "ECW" || game.basedOn == "WWF" || game.basedOn == "WCW") {
-        game.money += 1000000 * Random(5);
+        money += 1000000 * Random(5);
     }
+    // A new game's books open with this balance (below); a new job's balance
+    // replaces the old company's money in the books that go on.
+    if (newGame) game.money = static_cast<std::int32_t>(money);
+    else SetMoney(money, MoneyCause::NewJob);
 
     for (int k = 0; k <= game.poolLast; ++k) {
         FillPoolRow(k, k);
@@ -139,6 +144,7 @@ void StartPromotion(double month, int year) {
     ClearBestOfYear(game.bestTv);
 
     ResetMerchandise();
+    if (newGame) ResetLedger();
 }
 
 }  // namespace bn

@@ -160,6 +160,7 @@ void YearEndReview() {
 
     if (points > 250) YearAwards();
     game.points = 0;
+    OpenLedgerYear();
 }
 
 }  // namespace bn

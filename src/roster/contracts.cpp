@@ -116,7 +116,7 @@ void ReleaseWrestler() {
     if (row.morale > 40 && injured) {
         row.morale = static_cast<std::int16_t>(std::max(row.morale - 20, 0));
     } else if (row.morale > 40) {
-        AddToMoney(-cost);
+        AddToMoney(-cost, MoneyCause::BuyOuts);
     }
     // Champions who are let go take it badly: the penalties may leave his
     // interest in coming back below zero.

@@ -86,7 +86,7 @@ void PlaceNewWrestler(int p) {
     if (from.yearPoints == -100) row.yearPoints = 0;
     row.contractMonths = NewContractMonths();
     // His interest was 30 or less: he signs only for the fee.
-    if (row.morale <= 50) AddToMoney(-kSigningFee);
+    if (row.morale <= 50) AddToMoney(-kSigningFee, MoneyCause::SigningFees);
 
     game.pool[static_cast<std::size_t>(p)] = game.pool[static_cast<std::size_t>(game.poolLast)];
     ClearRow(game.pool[static_cast<std::size_t>(game.poolLast)]);
@@ -99,12 +99,12 @@ void ReplaceWrestler(int r, int p) {
     if (r < 1 || r > kRosterRows || r >= game.rosterEnd || p < 0 || p > game.poolLast || p >= kPoolRows) return;
     RosterEntry& leaving = game.roster[static_cast<std::size_t>(r)];
     RosterEntry& joining = game.pool[static_cast<std::size_t>(p)];
-    if (joining.morale <= 30) AddToMoney(-kSigningFee);
+    if (joining.morale <= 30) AddToMoney(-kSigningFee, MoneyCause::SigningFees);
 
     // A happy wrestler is paid the rest of his contract; an unhappy one goes for nothing.
     ReadRecord(leaving.recordNumber);
     if (leaving.morale > 40) {
-        AddToMoney(-RestOfContract(game.record.wage, leaving.contractMonths));
+        AddToMoney(-RestOfContract(game.record.wage, leaving.contractMonths), MoneyCause::BuyOuts);
     }
     VacateTitlesOf(leaving.name.View());
 

@@ -56,7 +56,7 @@ void AnnounceCheat(std::string_view text) {
     WaitForNext("NEXT");
 }
 
-void BigMoney() { game.money = 99999999; }
+void BigMoney() { SetMoney(99999999, MoneyCause::Cheats); }
 
 void FullMorale() {
     for (int row = 1; row < game.rosterEnd && row <= kRosterRows; ++row) {
