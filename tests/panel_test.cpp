@@ -10,6 +10,7 @@
 
 #include "booking/booking.h"
 #include "data/game_state.h"
+#include "data/money_ledger.h"
 #include "data/roster.h"
 #include "frame/activity.h"
 #include "game_test_util.h"
@@ -87,6 +88,24 @@ int PanelY(const std::string& line) {
     int x = 0, y = 0;
     words >> panel >> op >> x >> y;
     return y;
+}
+
+// The texts of a picture on the line at y, left to right (the panel's texts
+// of one line are drawn left to right).
+std::vector<std::string> LineAt(const std::vector<std::string>& picture, int y) {
+    std::vector<std::string> texts;
+    for (const std::string& line : picture) {
+        if (PanelY(line) == y) texts.push_back(PanelText(line));
+    }
+    return texts;
+}
+
+// The y of the first text of a picture that reads `text`; -1 when none does.
+int YOf(const std::vector<std::string>& picture, const std::string& text) {
+    for (const std::string& line : picture) {
+        if (PanelText(line) == text) return PanelY(line);
+    }
+    return -1;
 }
 
 // The texts of the last picture the panel drew before the first transcript
@@ -326,6 +345,53 @@ TEST(Panel, AmountsAreWrittenInFullAndShort) {
         EXPECT_EQ(panel::Dollars(c.amount), c.full);
         EXPECT_EQ(panel::Compact(c.amount), c.compact);
         EXPECT_LE(panel::Compact(c.amount).size(), 7u);
+    }
+}
+
+// The money page shows the ledger as it stands between events: each cause's
+// sum for the last event, the month so far and the year so far in its row,
+// the totals, and the last event's result and the money after it to the
+// dollar, which is the game's money.
+TEST(Panel, TheMoneyPageShowsTheLedger) {
+    TempDir dir;
+    Headless h("", 2024);
+    test::NewSeason();
+    ShowPanel();
+    const auto shown = [](std::int64_t amount) { return amount == 0 ? std::string("-") : panel::Compact(amount); };
+    for (int events = 0; events < 6; ++events) {
+        SCOPED_TRACE(events);
+        game.unavailableVenues = {0, 0, 0, 0, 0, 0};
+        h.SetScript(test::BookingScript());
+        ASSERT_FALSE(h.Run([] { StartNextEvent(); }).halted);
+        // The next wait, at the main screen, with the money page.
+        h.ClearTranscript();
+        h.SetScript("key F2\n");
+        h.Run([] { WaitForNext("NEXT"); });
+        const auto picture = LastPicture(h.Lines(), "halt");
+        const MoneyLedger& books = Ledger();
+        const LedgerEvent* last = LastEvent(books);
+        ASSERT_NE(last, nullptr);
+        const MoneySums periods[3] = {last->sums, MonthSoFar(books), YearSoFar(books)};
+        int rows = 0;
+        for (int k = 0; k < kMoneyCauses; ++k) {
+            const auto cause = static_cast<MoneyCause>(k);
+            const std::vector<std::string> row = LineAt(picture, YOf(picture, std::string(CauseLabel(cause))));
+            const std::vector<std::string> expected = {std::string(CauseLabel(cause)), shown(SumOf(periods[0], cause)),
+                                                       shown(SumOf(periods[1], cause)), shown(SumOf(periods[2], cause))};
+            if (expected[1] == "-" && expected[2] == "-" && expected[3] == "-") {
+                EXPECT_TRUE(row.empty()) << CauseLabel(cause);
+                continue;
+            }
+            EXPECT_EQ(row, expected);
+            ++rows;
+        }
+        EXPECT_GE(rows, 3);
+        EXPECT_EQ(LineAt(picture, YOf(picture, "TOTAL")),
+                  (std::vector<std::string>{"TOTAL", shown(Total(periods[0])), shown(Total(periods[1])),
+                                            shown(Total(periods[2]))}));
+        const std::int64_t net = Total(last->sums);
+        EXPECT_EQ(last->moneyAfter, game.money);
+        EXPECT_TRUE(Shows(picture, (net < 0 ? "" : "+") + panel::Dollars(net) + ", THEN " + panel::Dollars(game.money)));
     }
 }
 

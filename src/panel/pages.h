@@ -27,6 +27,9 @@ enum class PeopleView : std::uint8_t {
 // The people page from table row `first` on (held to the rows there are).
 // Returns the table's shape, for Page Up and Page Down.
 TableShape DrawPeople(Band band, PeopleView view, int& first);
+// The money: the ledger by cause for the last event, the month so far and the
+// year so far, and the money after each event of the year.
+void DrawMoney(Band band);
 // The season: the card rating of every event of the year so far, and the
 // title holders.
 void DrawSeason(Band band);

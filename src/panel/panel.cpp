@@ -184,7 +184,7 @@ void Draw() {
     const Band band{kPageTop, kPageBottom - 10};
     st.table = {};
     switch (st.page) {
-        case Page::Money: break;
+        case Page::Money: DrawMoney(band); break;
         case Page::People: st.table = DrawPeople(band, PeopleNow(), st.first); break;
         case Page::Season: DrawSeason(band); break;
     }

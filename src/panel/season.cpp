@@ -1,9 +1,13 @@
 // The season page: the card ratings of the year and the title holders.
+#include <span>
 #include <string>
+#include <vector>
 
 #include "data/game_state.h"
+#include "data/money_ledger.h"
 #include "kit/kit.h"
 #include "panel/canvas.h"
+#include "panel/chart.h"
 #include "panel/pages.h"
 
 namespace bn::panel {
@@ -12,8 +16,29 @@ namespace {
 
 constexpr int kLine = 10;
 
-// The holders of the four titles, from y on; returns the line after them.
-int Holders(int y) {
+// The card score of every event of the year so far, pay-per-views in red,
+// from y on; returns the line after it.
+int Ratings(int y) {
+    const MoneyLedger& books = Ledger();
+    const std::span<const LedgerEvent> events = YearEvents(books);
+    Write(kLeft, y, kLightGreen, kGreen, "CARD RATINGS, " + std::to_string(books.yearIndex + 2000));
+    WriteRight(kRight, y, kLightGrey, kDarkGrey, "PPV RED, TV BLUE");
+    y += kLine + 2;
+    std::vector<Column> columns;
+    for (const LedgerEvent& e : events) columns.push_back({e.cardScore, e.payPerView == 1});
+    Chart(columns, kLedgerEvents, kLeft, y, kRight, y + 60, kLightBlue, kLightRed);
+    y += 64;
+    if (const LedgerEvent* last = LastEvent(books)) {
+        Write(kLeft, y, kLightGrey, kDarkGrey,
+              "LAST: " + last->rating.Str() + " (" + std::to_string(last->cardScore) + ")");
+    } else {
+        Write(kLeft, y, kLightGrey, kDarkGrey, "NO EVENT YET");
+    }
+    return y + kLine + 8;
+}
+
+// The holders of the four titles, from y on.
+void Holders(int y) {
     Write(kLeft, y, kLightGreen, kGreen, "TITLE HOLDERS");
     y += kLine + 4;
     const Text<20>* singles[3] = {&game.primaryChampion, &game.secondaryChampion, &game.tertiaryChampion};
@@ -31,11 +56,10 @@ int Holders(int y) {
         }
         y += kLine + 4;
     }
-    return y;
 }
 
 }  // namespace
 
-void DrawSeason(Band band) { Holders(band.top); }
+void DrawSeason(Band band) { Holders(Ratings(band.top)); }
 
 }  // namespace bn::panel
