@@ -7,6 +7,9 @@
 
 #include "data/game_state.h"
 #include "kit/kit.h"
+#include "panel/panel.h"
+#include "platform/options.h"
+#include "platform/side_panel.h"
 #include "platform/window.h"
 
 namespace {
@@ -27,6 +30,15 @@ void BM_PresentFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PresentFrame)->Unit(benchmark::kMicrosecond);
 
+// A game of 22 wrestlers whose roster grid is a busy screen.
+void FullRoster() {
+    bn::ResetPlatform();
+    bn::game = bn::GameState{};
+    bn::game.promotionCode = "ECW";
+    for (int i = 1; i <= 22; ++i) bn::game.roster[static_cast<std::size_t>(i)].name = "WRESTLER " + std::to_string(i);
+    bn::game.rosterEnd = 23;
+}
+
 // A full redraw of a busy screen followed by its present: the cost of one
 // frame as a player sees it.
 void BM_RedrawAndPresent(benchmark::State& state) {
@@ -34,16 +46,36 @@ void BM_RedrawAndPresent(benchmark::State& state) {
         state.SkipWithError("no display");
         return;
     }
-    bn::ResetPlatform();
-    bn::game = bn::GameState{};
-    for (int i = 1; i <= 22; ++i) bn::game.roster[static_cast<std::size_t>(i)].name = "WRESTLER " + std::to_string(i);
-    bn::game.rosterEnd = 23;
+    FullRoster();
     for (auto _ : state) {
         bn::RosterGrid();
         Window()->Present(bn::Screen());
     }
 }
 BENCHMARK(BM_RedrawAndPresent)->Unit(benchmark::kMicrosecond);
+
+// The same with the companion panel shown beside the screen: the panel drawn
+// as at the start of a wait (the status, the wait line and the roster), and
+// the 960x480 picture shown.
+void BM_RedrawAndPresentWithThePanel(benchmark::State& state) {
+    if (!Window()) {
+        state.SkipWithError("no display");
+        return;
+    }
+    FullRoster();
+    bn::InstallCompanionPanel();
+    bn::Options options = bn::CurrentOptions();
+    options.panel = true;
+    bn::SetOptions(options);
+    bn::PressPanelKey(bn::PanelKey::F3);
+    for (auto _ : state) {
+        bn::RosterGrid();
+        bn::PanelWaitStarts(bn::InputWait::Pointer);
+        Window()->Present(bn::Screen());
+    }
+    bn::ResetPlatform();
+}
+BENCHMARK(BM_RedrawAndPresentWithThePanel)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -14,7 +14,9 @@
 #                user errors)
 #   4 booking match show business roster records setup   the screens of each area
 #   5 frame      start-up, main screen and menus
-#   6 (top)      main.cpp and any other file directly in src/
+#   6 panel      the companion panel beside the screen (reads the state and
+#                the files, draws only its own picture)
+#   7 (top)      main.cpp and any other file directly in src/
 #
 # Fails on an include of a higher layer, on a folder that is in no layer, on
 # SDL outside platform/, and on any cycle among the folders (two folders of the
@@ -34,7 +36,8 @@ declare -A rank=(
     [common]=3
     [booking]=4 [match]=4 [show]=4 [business]=4 [roster]=4 [records]=4 [setup]=4
     [frame]=5
-    [.]=6
+    [panel]=6
+    [.]=7
 )
 
 folder_of() {  # a path relative to src/ -> its top folder, "." for src/ itself

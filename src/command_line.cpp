@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <string_view>
 
 #include "platform/options.h"
 #include "data/starter_files.h"
@@ -207,10 +208,17 @@ std::string OptionsFileOfRun(bool headless) {
     return headless ? std::string() : std::string(kOptionsFileName);
 }
 
-void ApplyOptions(const std::string& optionsFile, const CommandLine& options) {
+void ApplyOptions(const std::string& optionsFile, const CommandLine& options, bool headless) {
     Options chosen = optionsFile.empty() ? PlainOptions() : LoadOptionsFile(optionsFile, std::cerr);
     if (options.fullscreen) chosen.fullscreen = true;
+    // Headless, the panel is off whatever the file says, so every transcript
+    // stays as it is, unless BN4400_PANEL=1 asks for it.
+    if (headless) {
+        const char* panel = std::getenv("BN4400_PANEL");
+        chosen.panel = panel != nullptr && std::string_view(panel) == "1";
+    }
     SetOptions(chosen);
+    SetOptionsFile(optionsFile);
 }
 
 }  // namespace bn

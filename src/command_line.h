@@ -52,8 +52,10 @@ std::optional<int> EnterDataFolder(const CommandLine& options);
 std::string OptionsFileOfRun(bool headless);
 
 // Reads the options file (none: the plain options), lets the command line's
-// --fullscreen win over it, and makes them the options in force. Problems in
-// the file are reported on stderr; they never stop the game.
-void ApplyOptions(const std::string& optionsFile, const CommandLine& options);
+// --fullscreen win over it, and makes them the options in force, with the file
+// as the one a change is written back to. A headless run shows the panel only
+// with BN4400_PANEL=1. Problems in the file are reported on stderr; they never
+// stop the game.
+void ApplyOptions(const std::string& optionsFile, const CommandLine& options, bool headless);
 
 }  // namespace bn

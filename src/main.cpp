@@ -6,6 +6,7 @@
 
 #include "command_line.h"
 #include "frame/program.h"
+#include "panel/panel.h"
 #include "platform/platform.h"
 #ifdef BN_HAVE_WINDOW
 #include "platform/window.h"
@@ -25,7 +26,13 @@ int main(int argc, char** argv) {
         const bool scripted = bn::ConfigurePlatformFromEnvironment();
         const std::string optionsFile = bn::OptionsFileOfRun(scripted);
         if (const auto code = bn::EnterDataFolder(options)) return *code;
-        bn::ApplyOptions(optionsFile, options);
+        bn::ApplyOptions(optionsFile, options, scripted);
+#ifndef __EMSCRIPTEN__
+        // Before the window opens, which sizes itself to the picture shown.
+        // (The page does not show the panel yet: its back end would present
+        // ShownPictureArgb at ShownWidth() and pass F1 and the panel's keys.)
+        bn::InstallCompanionPanel();
+#endif
         if (!scripted) {
 #ifdef BN_HAVE_WINDOW
             auto window = bn::MakeWindowBackend();

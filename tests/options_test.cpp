@@ -161,5 +161,46 @@ TEST(Options, HeadlessRunsReadOnlyTheFileTheEnvironmentNames) {
                           ":3: bad value \"3\" for scale, expected integer or fit (ignored)\n");
 }
 
+// A change written back (F1 for the panel) sets the line that wins and keeps
+// every other line, comment, blank and spacing as it was.
+TEST(Options, AChangeIsWrittenIntoItsLineAndKeepsTheRestOfTheFile) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string changed;
+    };
+    const Case cases[] = {
+        {"the line of the key, its comment kept", "# mine\nfast = on\n  Panel =  on   # beside\nscale = fit\n",
+         "# mine\nfast = on\n  Panel =  off   # beside\nscale = fit\n"},
+        {"the later of two lines, the one that wins", "panel = on\n#panel = on\npanel=on\n",
+         "panel = on\n#panel = on\npanel=off\n"},
+        {"an empty value, CRLF and a byte-order mark", "\xEF\xBB\xBFpanel =\r\nfast = on\r\n",
+         "\xEF\xBB\xBFpanel = off\r\nfast = on\r\n"},
+        {"no line for the key: added at the end", "fast = on", "fast = on\npanel = off\n"},
+        {"an empty file", "", "panel = off\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(WithOption(c.text, "panel", "off"), c.changed);
+        std::ostringstream problems;
+        EXPECT_FALSE(ParseOptions(WithOption(c.text, "panel", "off"), "x", problems).panel);
+    }
+
+    // The run's file is replaced as a whole; a run without one writes nothing,
+    // and a missing one is written with the defaults and the change.
+    test::TempDir dir;
+    std::ostringstream problems;
+    EXPECT_FALSE(SaveOption("panel", "off", problems));
+    SetOptionsFile("BN4400.CFG");
+    EXPECT_TRUE(SaveOption("panel", "off", problems));
+    EXPECT_EQ(Slurp("BN4400.CFG"), WithOption(DefaultOptionsText(), "panel", "off"));
+    WriteText("BN4400.CFG", "# kept\npanel = off\n");
+    EXPECT_TRUE(SaveOption("panel", "on", problems));
+    EXPECT_EQ(Slurp("BN4400.CFG"), "# kept\npanel = on\n");
+    EXPECT_EQ(problems.str(), "");
+    EXPECT_FALSE(std::filesystem::exists("BN4400.CFG.new"));
+    SetOptionsFile("");
+}
+
 }  // namespace
 }  // namespace bn

@@ -37,16 +37,19 @@ constexpr std::array<Campaign, 3> kCampaigns = {{
 void RunningCampaignScreen() {
     ClearWithBanner();
     DrawText(320, 60, kLightBlue, kBlue, "OUR CURRENT ADVERTISING STRATEGY IS");
-    std::string_view name;
-    for (const Campaign& c : kCampaigns) {
-        if (c.level == game.advertCampaign) name = c.caption;
-    }
-    DrawText(320, 100, kLightGreen, kGreen, name);
+    DrawText(320, 100, kLightGreen, kGreen, AdvertCampaignName(game.advertCampaign));
     DrawSmallText(320, 130, kLightRed, kRed, "EFFECTIVE FOR ONE MONTH");
     WaitForNext("NEXT");
 }
 
 }  // namespace
+
+std::string_view AdvertCampaignName(int level) {
+    for (const Campaign& c : kCampaigns) {
+        if (c.level == level) return c.caption;
+    }
+    return {};
+}
 
 std::int32_t AdvertisingScreen() {
     if (game.advertCampaign != 0) {

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "platform/platform.h"
 
@@ -213,6 +214,28 @@ Bytes ReadWholeFile(std::string_view name) {
     const std::int64_t size = SizeOfOpen(d.fd, name);
     Bytes content(static_cast<std::size_t>(size));
     if (size > 0) ReadExactly(d.fd, 0, content.data(), content.size(), name);
+    return content;
+}
+
+std::optional<Bytes> ReadFileIfReadable(std::string_view name, std::size_t maxBytes) {
+    const std::string path(name);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::optional<Bytes> content;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0 &&
+        static_cast<std::uint64_t>(st.st_size) <= maxBytes) {
+        Bytes bytes(static_cast<std::size_t>(st.st_size));
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t got = ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;
+            done += static_cast<std::size_t>(got);
+        }
+        if (done == bytes.size()) content = std::move(bytes);
+    }
+    ::close(fd);
     return content;
 }
 

@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,11 @@ std::int64_t FileSizeOf(std::string_view name);
 std::int64_t CountRecords(std::string_view name, std::size_t recordSize);
 
 Bytes ReadWholeFile(std::string_view name);
+
+// The whole file when it is a regular file of at most maxBytes that can be
+// read, nothing otherwise; never stops the program. For readers around the
+// game (the companion panel) that must not end it over a file.
+std::optional<Bytes> ReadFileIfReadable(std::string_view name, std::size_t maxBytes);
 
 // Reads record `index` of a file of records of `size` bytes into out.
 void ReadRecordAt(std::string_view name, std::int64_t index, std::uint8_t* out, std::size_t size);

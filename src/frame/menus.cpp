@@ -13,6 +13,7 @@
 #include "data/roster.h"
 #include "data/save_slots.h"
 #include "data/short_staffed.h"
+#include "frame/activity.h"
 #include "frame/autosave.h"
 #include "kit/kit.h"
 #include "records/high_score_screen.h"
@@ -77,12 +78,15 @@ void MainScreenLoop() {
 }
 
 void MainScreen() {
+    const ActivityScope atMainScreen(Activity::MainScreen);
     for (;;) {
         const bool gameOver = ShortStaffed() && game.money <= 0;
         game.messageLine = gameOver ? "GAME OVER" : "NEXT EVENT";
         const std::string first = game.messageLine.Str();
-        switch (ChoiceMenu5("MAIN SCREEN", first, "COMPANY DETAILS", "HIRE A WRESTLER", "GAME OPTIONS",
-                            "FILE OPTIONS", "EXIT")) {
+        const char choice = ChoiceMenu5("MAIN SCREEN", first, "COMPANY DETAILS", "HIRE A WRESTLER", "GAME OPTIONS",
+                                        "FILE OPTIONS", "EXIT");
+        const ActivityScope doing(ActivityOfMainChoice(choice));
+        switch (choice) {
             case 'A':
                 if (!gameOver) {
                     const EventMark before = MarkBeforeEvent();

@@ -7,6 +7,7 @@
 
 #include "data/game_state.h"
 #include "data/roster.h"
+#include "platform/side_panel.h"
 
 namespace bn {
 
@@ -28,24 +29,6 @@ struct PlacedLine {
     int x = 0, y = 0;
     std::string_view text;
 };
-
-// A text wider than the screen, broken at the spaces between its words into
-// lines of at most maxChars characters (a word longer than that is cut). The
-// spaces at a break are dropped.
-std::vector<std::string_view> BreakAtWords(std::string_view text, std::size_t maxChars) {
-    std::vector<std::string_view> lines;
-    while (text.size() > maxChars) {
-        std::size_t cut = text.rfind(' ', maxChars);
-        std::size_t end = cut == std::string_view::npos ? 0 : cut;
-        while (end > 0 && text[end - 1] == ' ') --end;
-        if (end == 0) cut = end = maxChars;
-        lines.push_back(text.substr(0, end));
-        while (cut < text.size() && text[cut] == ' ') ++cut;
-        text.remove_prefix(cut);
-    }
-    if (!text.empty() || lines.empty()) lines.push_back(text);
-    return lines;
-}
 
 // Where a text asked for at (x, y) is drawn so that every character of it,
 // and of its shadow `offset` pixels up and to the left, lies on the screen. A
@@ -85,6 +68,25 @@ std::vector<PlacedLine> PlaceOnScreen(int x, int y, int size, int offset, std::s
     return lines;
 }
 
+// Says what the coming wait is for (side_panel.h), unless a wait of the kit
+// around it already did, and takes it back when the wait is over. The outer
+// wait knows best: a yes-or-no question waits through the wait for its boxes.
+class SayWait {
+public:
+    explicit SayWait(WaitKind kind, int maxLength = 0, std::string label = {})
+        : said_(CurrentWaitDescriptor().kind == WaitKind::Unknown) {
+        if (said_) SetWaitDescriptor({kind, maxLength, std::move(label)});
+    }
+    ~SayWait() {
+        if (said_) ClearWaitDescriptor();
+    }
+    SayWait(const SayWait&) = delete;
+    SayWait& operator=(const SayWait&) = delete;
+
+private:
+    bool said_;
+};
+
 void DrawShadowed(const char* op, int size, int offset, int x, int y, int colour, int shadow,
                   std::string_view text) {
     const bool glare = game.glareReduction == 1;
@@ -122,6 +124,21 @@ constexpr int kButtonY = (kButtonBox.y1 + kButtonBox.y2) / 2;
 
 // ---------------------------------------------------------------------------
 // Text
+
+std::vector<std::string_view> BreakAtWords(std::string_view text, std::size_t maxChars) {
+    std::vector<std::string_view> lines;
+    while (text.size() > maxChars) {
+        std::size_t cut = text.rfind(' ', maxChars);
+        std::size_t end = cut == std::string_view::npos ? 0 : cut;
+        while (end > 0 && text[end - 1] == ' ') --end;
+        if (end == 0) cut = end = maxChars;
+        lines.push_back(text.substr(0, end));
+        while (cut < text.size() && text[cut] == ' ') ++cut;
+        text.remove_prefix(cut);
+    }
+    if (!text.empty() || lines.empty()) lines.push_back(text);
+    return lines;
+}
 
 void DrawTitleText(int x, int y, int colour, int shadow, std::string_view text) {
     DrawShadowed("DrawTitleText", 6, 2, x, y, colour, shadow, text);
@@ -191,6 +208,7 @@ void WaitForRelease() {
 }
 
 void WaitForClick() {
+    const SayWait said(WaitKind::AnyClick);
     // A click anywhere: Enter and Space give one at the button's place, unless
     // the screen has a key of its own for them.
     const KeyClicks keys = CurrentKeyClicks();
@@ -217,6 +235,7 @@ int BoxOfClick(const Box* boxes, int count) {
 }
 
 int WaitForBox(const Box* boxes, int count) {
+    const SayWait said(WaitKind::Boxes);
     ShowPointer();
     int found = -1;
     do {
@@ -250,6 +269,7 @@ void ButtonKeys(std::string_view label) {
 }
 
 void WaitForNext(std::string_view label) {
+    const SayWait said(WaitKind::Button, 0, std::string(label));
     DrawButton(label);
     WaitForBox({kButtonBox});
     SetTextJustify(HJustify::Left, VJustify::Top);
@@ -264,6 +284,7 @@ bool AskYesNo(std::string_view question) {
 }
 
 bool PickOfTwo(int top, std::string_view left, std::string_view right) {
+    const SayWait said(WaitKind::Choice, 0, std::string(left) + " OR " + std::string(right));
     SetTextJustify(HJustify::Centre, VJustify::Centre);
     const Box first{216, top, 310, top + 40};
     const Box second{330, top, 424, top + 40};
@@ -273,6 +294,7 @@ bool PickOfTwo(int top, std::string_view left, std::string_view right) {
 }
 
 int PickOfThree(int top, TextOperation draw, std::string_view a, std::string_view b, std::string_view c) {
+    const SayWait said(WaitKind::Choice, 0, std::string(a) + ", " + std::string(b) + " OR " + std::string(c));
     SetTextJustify(HJustify::Centre, VJustify::Centre);
     const Box boxes[3] = {{30, top, 210, top + 40}, {230, top, 410, top + 40}, {430, top, 610, top + 40}};
     const std::string_view captions[3] = {a, b, c};
@@ -284,6 +306,7 @@ int PickOfThree(int top, TextOperation draw, std::string_view a, std::string_vie
 }
 
 bool PickYesNoButtons() {
+    const SayWait said(WaitKind::Choice, 0, "YES OR NO");
     SetTextJustify(HJustify::Centre, VJustify::Centre);
     const Box yes{426, 400, 520, 440};
     CaptionInFrame(473, 422, "YES", yes);
@@ -308,6 +331,7 @@ char ChoiceMenu5(std::string_view title, std::string_view c1, std::string_view c
     DrawButton(back);
     boxes[6] = kBannerStrip;
     static constexpr char kLetters[7] = {'A', 'B', 'C', 'D', 'E', 'F', 'O'};
+    const SayWait said(WaitKind::Menu, 0, std::string(back));
     game.menuChoice = kLetters[WaitForBox(boxes, 7)];
     return game.menuChoice;
 }
@@ -326,6 +350,7 @@ char ChoiceMenu6(std::string_view title, std::string_view c1, std::string_view c
     boxes[5].x2 = 494;  // the sixth box's click area reaches a little further right
     boxes[6] = kButtonBox;
     DrawButton(back);
+    const SayWait said(WaitKind::Menu, 0, std::string(back));
     game.menuChoice = static_cast<char>('A' + WaitForBox(boxes, 7));
     return game.menuChoice;
 }
@@ -342,7 +367,8 @@ Box RosterBox(int row) {
 
 // Waits (standard wait) until the decoder maps a press to a choice.
 template <typename Decoder, typename T>
-T WaitForDecoded(Decoder decode, T none) {
+T WaitForDecoded(WaitKind kind, Decoder decode, T none) {
+    const SayWait said(kind);
     ShowPointer();
     T result = none;
     do {
@@ -381,7 +407,7 @@ int DecodeRosterGrid(int x, int y) {
     return found;
 }
 
-int PickFromRosterGrid() { return WaitForDecoded(DecodeRosterGrid, 0); }
+int PickFromRosterGrid() { return WaitForDecoded(WaitKind::RosterPick, DecodeRosterGrid, 0); }
 
 int PickRosterRowOrButton() {
     int r = 0;
@@ -404,7 +430,7 @@ int DecodePoolList(int x, int y) {
     return found;
 }
 
-int PickFromPoolList() { return WaitForDecoded(DecodePoolList, -1); }
+int PickFromPoolList() { return WaitForDecoded(WaitKind::NamePick, DecodePoolList, -1); }
 
 int DecodeList12(int x, int y) {
     int found = -1;
@@ -416,7 +442,7 @@ int DecodeList12(int x, int y) {
     return found;
 }
 
-int PickFromList12() { return WaitForDecoded(DecodeList12, -1); }
+int PickFromList12() { return WaitForDecoded(WaitKind::LinePick, DecodeList12, -1); }
 
 char DecodeList13(int x, int y) {
     char found = 0;
@@ -431,7 +457,7 @@ char DecodeList13(int x, int y) {
     return found;
 }
 
-char PickFromList13() { return WaitForDecoded(DecodeList13, static_cast<char>(0)); }
+char PickFromList13() { return WaitForDecoded(WaitKind::LinePick, DecodeList13, static_cast<char>(0)); }
 
 int DecodeVenue(int x, int y) {
     int found = 0;
@@ -445,7 +471,7 @@ int DecodeVenue(int x, int y) {
     return found;
 }
 
-int PickVenue() { return WaitForDecoded(DecodeVenue, 0); }
+int PickVenue() { return WaitForDecoded(WaitKind::VenuePick, DecodeVenue, 0); }
 
 // ---------------------------------------------------------------------------
 // Number pickers
@@ -482,7 +508,7 @@ int PickNumber(std::string_view prompt, int highest) {
         DrawButtonFrame(b);
         DrawText(b.x1 + 38, NumberDigitsY(n, twenty), kLightRed, kRed, std::to_string(n));
     }
-    return WaitForDecoded(twenty ? DecodeNumber20 : DecodeNumber10, -1);
+    return WaitForDecoded(WaitKind::NumberPick, twenty ? DecodeNumber20 : DecodeNumber10, -1);
 }
 
 int DecodeNumber(int x, int y, int highest) {
@@ -516,11 +542,13 @@ void OpenEntryWindow(std::string_view prompt, int y, int row) {
 }  // namespace
 
 std::string AskText(std::string_view prompt, int y, int row, int maxLength) {
+    const SayWait said(WaitKind::TypedText, maxLength);
     OpenEntryWindow(prompt, y, row);
     return ConsoleReadLine(maxLength);
 }
 
 std::string AskName(std::string_view prompt, int y, int row, int maxLength) {
+    const SayWait said(WaitKind::TypedName, maxLength);
     std::string answer;
     do {
         answer = AskText(prompt, y, row, maxLength);
@@ -529,6 +557,7 @@ std::string AskName(std::string_view prompt, int y, int row, int maxLength) {
 }
 
 char AskYesNoKey(std::string_view prompt, int y, int row) {
+    const SayWait said(WaitKind::TypedYesNo);
     OpenEntryWindow(prompt, y, row);
     for (;;) {
         // One character, then the rest of the line is passed over.
@@ -561,6 +590,7 @@ bool ParseWholeNumber(std::string_view text, std::int64_t lo, std::int64_t hi, s
 namespace {
 
 std::int64_t AskWholeNumber(std::string_view prompt, int y, int row, std::int64_t lo, std::int64_t hi) {
+    const SayWait said(WaitKind::TypedNumber);
     OpenEntryWindow(prompt, y, row);
     for (;;) {
         std::int64_t value = 0;

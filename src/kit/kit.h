@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -34,6 +35,10 @@ void DrawLargeText(int x, int y, int colour, int shadow, std::string_view text);
 void DrawText(int x, int y, int colour, int shadow, std::string_view text);       // size 2
 void DrawSmallText(int x, int y, int colour, int shadow, std::string_view text);  // size 1
 void DrawSmallTextAndWait(int x, int y, int colour, int shadow, std::string_view text);
+// A text broken at the spaces between its words into lines of at most
+// maxChars characters (a word longer than that is cut); the spaces at a
+// break are dropped.
+std::vector<std::string_view> BreakAtWords(std::string_view text, std::size_t maxChars);
 
 void ClearWithBanner();
 void DrawButtonFrame(int x1, int y1, int x2, int y2);

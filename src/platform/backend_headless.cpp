@@ -24,9 +24,11 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/side_panel.h"
 #include "platform/typing.h"
 
 namespace bn {
@@ -132,6 +134,8 @@ private:
         } else if (command == "type") {
             for (char c : rest) keys_.push_back(c);
             keys_.push_back('\r');
+        } else if (command == "key" && PanelKeyNamed(rest)) {
+            // The keys of the picture beside the screen: never the game's.
         } else if (command == "key") {
             // While the game waits for the pointer, Enter, Space and Escape are
             // the clicks they stand for on this screen; otherwise Enter and
@@ -162,6 +166,26 @@ private:
         } else {
             Warn(number, "unknown command: " + line);
         }
+    }
+
+    // F1 shows or hides the picture beside the screen; F2..F4, TAB, PAGEUP
+    // and PAGEDOWN are its own keys. True when `name` is one of them.
+    static bool PanelKeyNamed(const std::string& name) {
+        static constexpr std::pair<std::string_view, PanelKey> kKeys[] = {
+            {"F2", PanelKey::F2},   {"F3", PanelKey::F3},         {"F4", PanelKey::F4},
+            {"TAB", PanelKey::Tab}, {"PAGEUP", PanelKey::PageUp}, {"PAGEDOWN", PanelKey::PageDown},
+        };
+        if (name == "F1") {
+            TogglePanel();
+            return true;
+        }
+        for (const auto& [keyName, key] : kKeys) {
+            if (name == keyName) {
+                PressPanelKey(key);
+                return true;
+            }
+        }
+        return false;
     }
 
     void Warn(std::size_t number, const std::string& what) {

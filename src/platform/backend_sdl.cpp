@@ -1,7 +1,9 @@
 // The window back end: shows the 640x480 screen in a resizable window, scaled
 // by whole numbers and letter-boxed (or, with the option scale = fit, as large
 // as the window allows), and turns the window's events into pointer readings
-// and typed characters.
+// and typed characters. When the picture beside the screen is shown (F1), the
+// window shows both, 960x480, scaled as a whole; a click on that picture never
+// reaches the game, and its keys (side_panel.h) go to it.
 //
 // The game reaches the window only when it waits. Every wait blocks on the
 // window's events, so an idle screen costs no CPU.
@@ -16,6 +18,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -24,6 +27,7 @@
 #include "platform/options.h"
 #include "platform/logo.h"
 #include "platform/platform.h"
+#include "platform/side_panel.h"
 #include "platform/window.h"
 
 namespace bn {
@@ -80,16 +84,12 @@ public:
             return false;
         }
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-        int scale = 2;
-        SDL_Rect usable;
-        if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-            scale = std::max(1, std::min((usable.w - 40) / kScreenWidth, (usable.h - 80) / kScreenHeight));
-            scale = std::min(scale, 3);
-        }
+        shownWidth_ = ShownWidth();
+        const int scale = std::min(LargestScale(shownWidth_), 3);
         const Options& options = CurrentOptions();
         fit_ = options.scale == ScaleMode::Fit;
         window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   kScreenWidth * scale, kScreenHeight * scale,
+                                   shownWidth_ * scale, kScreenHeight * scale,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                                        (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
         if (window_ == nullptr) {
@@ -105,12 +105,14 @@ public:
         }
         // After the renderer, which may have made the window anew. The picture
         // is never cropped: the window is never smaller than it.
-        SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
+        SDL_SetWindowMinimumSize(window_, shownWidth_, kScreenHeight);
         SetIcon();
-        SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
+        SDL_RenderSetLogicalSize(renderer_, shownWidth_, kScreenHeight);
         SDL_RenderSetIntegerScale(renderer_, fit_ ? SDL_FALSE : SDL_TRUE);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
-                                     kScreenHeight);
+        // Wide enough for the screen and the picture beside it; only the
+        // shown part is copied to the window.
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                     kWidthWithPanel, kScreenHeight);
         if (texture_ == nullptr) {
             std::cerr << "cannot draw in the window: " << SDL_GetError() << '\n';
             return false;
@@ -182,31 +184,25 @@ public:
     }
 
     void Present(const Framebuffer& fb) override {
-        std::uint32_t colours[16];
-        for (int i = 0; i < 16; ++i) {
-            const auto& p = fb.palette[static_cast<std::size_t>(i)];
-            auto scale = [](std::uint8_t v) { return static_cast<std::uint32_t>((v * 255 + 31) / 63); };
-            colours[i] = 0xff000000u | (scale(p[0]) << 16) | (scale(p[1]) << 8) | scale(p[2]);
-        }
+        if (ShownWidth() != shownWidth_) Relayout();
         void* pixels = nullptr;
         int pitch = 0;
         if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
-            for (int y = 0; y < kScreenHeight; ++y) {
-                auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
-                const std::uint8_t* src = &fb.pixels[static_cast<std::size_t>(y) * kScreenWidth];
-                for (int x = 0; x < kScreenWidth; ++x) row[x] = colours[src[x] & 15];
-            }
+            ShownPictureArgb(fb, static_cast<std::uint32_t*>(pixels), pitch / 4);
             SDL_UnlockTexture(texture_);
         }
         SDL_Texture* picture = texture_;
+        const SDL_Rect shown{0, 0, shownWidth_, kScreenHeight};
+        const SDL_Rect* source = &shown;
         int width = 0, height = 0;
         if (SDL_GetRendererOutputSize(renderer_, &width, &height) == 0) {
             if (fit_) {
                 picture = Fitted(width, height);
+                if (picture != texture_) source = nullptr;
             } else {
                 // A window manager may still make the window smaller than the
                 // picture: it is then scaled down smoothly, never cropped.
-                const bool small = width < kScreenWidth || height < kScreenHeight;
+                const bool small = width < shownWidth_ || height < kScreenHeight;
                 if (small != shrunk_) {
                     shrunk_ = small;
                     SDL_RenderSetIntegerScale(renderer_, small ? SDL_FALSE : SDL_TRUE);
@@ -216,7 +212,7 @@ public:
         }
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, picture, nullptr, nullptr);
+        SDL_RenderCopy(renderer_, picture, source, nullptr);
         SDL_RenderPresent(renderer_);
     }
 
@@ -227,20 +223,21 @@ private:
     // sharp, and that picture is scaled down smoothly to the window: edges
     // stay sharp, and no pixel comes out wider than its neighbours.
     SDL_Texture* Fitted(int width, int height) {
-        const double factor = std::min(static_cast<double>(width) / kScreenWidth,
+        const double factor = std::min(static_cast<double>(width) / shownWidth_,
                                        static_cast<double>(height) / kScreenHeight);
         const int whole = std::max(1, static_cast<int>(std::ceil(factor - 1e-9)));
         if (std::abs(factor - std::round(factor)) < 1e-9 && factor >= 1.0) {
             SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
             return texture_;
         }
-        if (whole != enlargedBy_) {
+        if (whole != enlargedBy_ || shownWidth_ != enlargedWidth_) {
             if (enlarged_) SDL_DestroyTexture(enlarged_);
             enlarged_ = nullptr;
             enlargedBy_ = whole;
+            enlargedWidth_ = shownWidth_;
             if (SDL_RenderTargetSupported(renderer_)) {
                 enlarged_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                              kScreenWidth * whole, kScreenHeight * whole);
+                                              shownWidth_ * whole, kScreenHeight * whole);
             }
             if (enlarged_) SDL_SetTextureScaleMode(enlarged_, SDL_ScaleModeLinear);
         }
@@ -250,20 +247,69 @@ private:
             return texture_;
         }
         SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
-        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        const SDL_Rect shown{0, 0, shownWidth_, kScreenHeight};
+        SDL_RenderCopy(renderer_, texture_, &shown, nullptr);
         SDL_SetRenderTarget(renderer_, nullptr);
         return enlarged_;
     }
 
     // A press of a button, or a key that the window does not keep for itself.
+    // A press on the picture beside the screen is not one.
     static bool EndsShortPause(const SDL_Event& event) {
-        if (event.type == SDL_MOUSEBUTTONDOWN) return ButtonBit(event.button.button) != 0;
+        if (event.type == SDL_MOUSEBUTTONDOWN) {
+            return ButtonBit(event.button.button) != 0 && event.button.x < kScreenWidth;
+        }
         if (event.type != SDL_KEYDOWN || event.key.repeat != 0) return false;
         const SDL_Keycode key = event.key.keysym.sym;
         const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
         const SDL_Scancode code = event.key.keysym.scancode;
         if (code >= SDL_SCANCODE_LCTRL && code <= SDL_SCANCODE_RGUI) return false;  // Shift, Ctrl, Alt alone
+        if (key == SDLK_F1 || PanelKeyOf(key)) return false;
         return !(key == SDLK_F11 || key == SDLK_F12 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER)));
+    }
+
+    // The keys of the picture beside the screen.
+    static std::optional<PanelKey> PanelKeyOf(SDL_Keycode key) {
+        switch (key) {
+            case SDLK_F2: return PanelKey::F2;
+            case SDLK_F3: return PanelKey::F3;
+            case SDLK_F4: return PanelKey::F4;
+            case SDLK_TAB: return PanelKey::Tab;
+            case SDLK_PAGEUP: return PanelKey::PageUp;
+            case SDLK_PAGEDOWN: return PanelKey::PageDown;
+            default: return std::nullopt;
+        }
+    }
+
+    // The largest whole-number scale at which a picture this wide fits the
+    // display (at least 1).
+    static int LargestScale(int width) {
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 2;
+        return std::max(1, std::min((usable.w - 40) / width, (usable.h - 80) / kScreenHeight));
+    }
+
+    // The picture beside the screen appeared or went: the picture's size, the
+    // window's least size and, for a window that is neither full screen nor
+    // maximised, its size, at the scale it had (or the largest that fits).
+    void Relayout() {
+        const int before = shownWidth_;
+        shownWidth_ = ShownWidth();
+        SDL_RenderSetLogicalSize(renderer_, shownWidth_, kScreenHeight);
+        SDL_RenderSetIntegerScale(renderer_, fit_ || shrunk_ ? SDL_FALSE : SDL_TRUE);
+        const Uint32 flags = SDL_GetWindowFlags(window_);
+        if ((flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)) != 0) {
+            SDL_SetWindowMinimumSize(window_, shownWidth_, kScreenHeight);
+            return;
+        }
+        int width = 0, height = 0;
+        SDL_GetWindowSize(window_, &width, &height);
+        const int scale =
+            std::max(1, std::min({width / before, height / kScreenHeight, LargestScale(shownWidth_)}));
+        // The least size first when the window shrinks, last when it grows.
+        if (shownWidth_ < before) SDL_SetWindowMinimumSize(window_, shownWidth_, kScreenHeight);
+        SDL_SetWindowSize(window_, shownWidth_ * scale, kScreenHeight * scale);
+        if (shownWidth_ > before) SDL_SetWindowMinimumSize(window_, shownWidth_, kScreenHeight);
     }
 
     // Handles every event already waiting.
@@ -317,6 +363,13 @@ private:
                 const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
                 if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
                     if (event.key.repeat == 0) ToggleFullscreen(fb);
+                } else if (key == SDLK_F1) {
+                    if (event.key.repeat == 0 && PanelInstalled()) {
+                        TogglePanel();
+                        Present(fb);
+                    }
+                } else if (const std::optional<PanelKey> panelKey = PanelKeyOf(key)) {
+                    if (PressPanelKey(*panelKey)) Present(fb);
                 } else if (key == SDLK_F12) {
                     if (event.key.repeat == 0) SaveShot(fb);
                 } else {
@@ -376,6 +429,8 @@ private:
     bool fit_ = false;              // the fit scaling, else whole numbers
     SDL_Texture* enlarged_ = nullptr;  // the fit scaling's whole-number enlargement
     int enlargedBy_ = 0;
+    int enlargedWidth_ = 0;
+    int shownWidth_ = kScreenWidth;    // the picture's width: 640, or 960 with the panel
 };
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/side_panel.h"
+
 namespace bn {
 
 void InputQueue::StartPointerRead(const KeyClicks& keys) {
@@ -49,12 +51,23 @@ void InputQueue::DropPending() {
 }
 
 void InputQueue::Move(int x, int y) {
+    if (x >= kScreenWidth && PanelShown()) return;
     current_.x = std::clamp(x, 0, kScreenWidth - 1);
     current_.y = std::clamp(y, 0, kScreenHeight - 1);
 }
 
 void InputQueue::Button(int bit, bool down, int x, int y) {
-    Move(x, y);
+    if (down && x >= kScreenWidth && PanelShown()) {
+        besideScreen_ |= bit;
+        return;
+    }
+    if (!down && (besideScreen_ & bit) != 0) {
+        besideScreen_ &= ~bit;
+        return;
+    }
+    // A press on the screen released beside it is released at its edge.
+    current_.x = std::clamp(x, 0, kScreenWidth - 1);
+    current_.y = std::clamp(y, 0, kScreenHeight - 1);
     if (down) current_.buttons |= bit;
     else current_.buttons &= ~bit;
     transitions_.push_back(current_);

@@ -36,6 +36,9 @@ public:
     void DropPending();
 
     // Events. Positions are in the picture's pixels (kept inside the screen).
+    // While the picture beside the screen is shown (side_panel.h), what
+    // happens right of the screen is not the game's: the pointer does not
+    // move there, and a press there, with its release, never reaches it.
     void Move(int x, int y);
     void Button(int bit, bool down, int x, int y);  // bit 1 left, 2 right, 4 middle
     enum class Key { Enter, Space, Escape, Backspace };
@@ -57,6 +60,7 @@ private:
     std::deque<char> keys_;
     bool readingKeys_ = false;
     KeyClicks keyClicks_;
+    int besideScreen_ = 0;   // the buttons pressed on the picture beside the screen
 };
 
 }  // namespace bn

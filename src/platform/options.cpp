@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <optional>
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -17,6 +19,11 @@ namespace {
 Options& OptionsSlot() {
     static Options options = PlainOptions();
     return options;
+}
+
+std::string& OptionsFileSlot() {
+    static std::string path;
+    return path;
 }
 
 // Longer files are read up to here: a real one is a few hundred bytes.
@@ -108,6 +115,7 @@ const OptionKey kKeys[] = {
 
 Options PlainOptions() {
     Options options;
+    options.panel = false;
     options.autosave = false;
     return options;
 }
@@ -166,6 +174,28 @@ Options ParseOptions(std::string_view text, std::string_view fileName, std::ostr
     return options;
 }
 
+namespace {
+
+// The text of the file at path, when it is a plain file that can be read
+// (longer ones cut to kMostBytes); otherwise the reason on `problems`.
+std::optional<std::string> ReadOptionsText(const std::string& path, std::ostream& problems) {
+    std::ifstream in(path, std::ios::binary);
+    std::string text(kMostBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad() || (!in && !in.eof())) {
+        problems << path << ": cannot be read, the default options are used\n";
+        return std::nullopt;
+    }
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMostBytes) {
+        problems << path << ": longer than " << kMostBytes << " bytes, the rest is ignored\n";
+        text.resize(kMostBytes);
+    }
+    return text;
+}
+
+}  // namespace
+
 Options LoadOptionsFile(const std::string& path, std::ostream& problems) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
@@ -180,19 +210,101 @@ Options LoadOptionsFile(const std::string& path, std::ostream& problems) {
         problems << path << ": not a plain file, the default options are used\n";
         return Options{};
     }
-    std::ifstream in(path, std::ios::binary);
-    std::string text(kMostBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad() || (!in && !in.eof())) {
-        problems << path << ": cannot be read, the default options are used\n";
-        return Options{};
+    const std::optional<std::string> text = ReadOptionsText(path, problems);
+    return text ? ParseOptions(*text, path, problems) : Options{};
+}
+
+void SetOptionsFile(std::string path) { OptionsFileSlot() = std::move(path); }
+const std::string& OptionsFile() { return OptionsFileSlot(); }
+
+std::string WithOption(std::string_view text, std::string_view key, std::string_view value) {
+    const std::string wanted = Lower(key);
+    // Each line with its end; the key's last line is the one that counts.
+    std::vector<std::string_view> lines;
+    for (std::string_view rest = text; !rest.empty();) {
+        const std::size_t end = rest.find('\n');
+        const std::size_t size = end == std::string_view::npos ? rest.size() : end + 1;
+        lines.push_back(rest.substr(0, size));
+        rest.remove_prefix(size);
     }
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    if (text.size() > kMostBytes) {
-        problems << path << ": longer than " << kMostBytes << " bytes, the rest is ignored\n";
-        text.resize(kMostBytes);
+    std::size_t found = lines.size();
+    std::size_t valueStart = 0, valueEnd = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string_view line = lines[i];
+        if (i == 0 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
+        const std::size_t offset = lines[i].size() - line.size();
+        const std::size_t hash = line.find('#');
+        std::size_t stop = hash == std::string_view::npos ? line.size() : hash;
+        while (stop > 0 && (line[stop - 1] == '\n' || line[stop - 1] == '\r')) --stop;
+        const std::string_view content = line.substr(0, stop);
+        const std::size_t eq = content.find('=');
+        if (eq == std::string_view::npos || Lower(Trim(content.substr(0, eq))) != wanted) continue;
+        found = i;
+        std::size_t start = eq + 1;
+        while (start < stop && (content[start] == ' ' || content[start] == '\t')) ++start;
+        std::size_t end = stop;
+        while (end > start && (content[end - 1] == ' ' || content[end - 1] == '\t')) --end;
+        valueStart = offset + start;
+        valueEnd = offset + end;
+        // An empty value gets a space after the '=' before the new one.
+        if (start == end) valueStart = valueEnd = offset + eq + 1;
     }
-    return ParseOptions(text, path, problems);
+    std::string out;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i != found) {
+            out += lines[i];
+            continue;
+        }
+        const std::string_view line = lines[i];
+        out += line.substr(0, valueStart);
+        if (valueStart == valueEnd && (valueStart == 0 || line[valueStart - 1] == '=')) out += ' ';
+        out += value;
+        out += line.substr(valueEnd);
+    }
+    if (found == lines.size()) {
+        if (!out.empty() && out.back() != '\n') out += '\n';
+        out += std::string(key) + " = " + std::string(value) + "\n";
+    }
+    return out;
+}
+
+bool SaveOption(std::string_view key, std::string_view value, std::ostream& problems) {
+    const std::string& path = OptionsFile();
+    if (path.empty()) return false;
+    std::string text;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0) {
+        if (!S_ISREG(info.st_mode)) {
+            problems << path << ": not a plain file, the option " << key << " is not saved\n";
+            return false;
+        }
+        const std::optional<std::string> read = ReadOptionsText(path, problems);
+        if (!read) return false;
+        text = *read;
+    } else {
+        text = DefaultOptionsText();
+    }
+    const std::string changed = WithOption(text, key, value);
+    // The new text beside the file, then renamed over it: the file is never
+    // left half written.
+    const std::string temporary = path + ".new";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << changed;
+        out.flush();
+        if (!out) {
+            out.close();
+            std::remove(temporary.c_str());
+            problems << path << ": cannot write the option " << key << " (ignored)\n";
+            return false;
+        }
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        problems << path << ": cannot write the option " << key << " (ignored)\n";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace bn

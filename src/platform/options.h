@@ -49,4 +49,21 @@ Options ParseOptions(std::string_view text, std::string_view fileName, std::ostr
 // and the defaults are used: options never stop the game.
 Options LoadOptionsFile(const std::string& path, std::ostream& problems);
 
+// The options file of this run, where a change made while playing (F1 for the
+// panel) is written back; empty when the run reads none. ResetPlatform
+// empties it.
+void SetOptionsFile(std::string path);
+const std::string& OptionsFile();
+
+// The text of an options file with `key` set to `value`: the last line that
+// sets the key (the one that wins) gets the new value, keeping its spacing
+// and any comment after it; without such a line, "key = value" is added at
+// the end. Every other line, comment and blank stays as it was.
+std::string WithOption(std::string_view text, std::string_view key, std::string_view value);
+// Writes one key's value into the options file of the run (see WithOption),
+// replacing the file as a whole. Nothing is written when the run has no
+// options file; a file that cannot be read or written is reported on
+// `problems` and left alone. True when the file now holds the value.
+bool SaveOption(std::string_view key, std::string_view value, std::ostream& problems);
+
 }  // namespace bn

@@ -1,6 +1,7 @@
 #include "platform/platform.h"
 
 #include "platform/options.h"
+#include "platform/side_panel.h"
 #include "platform/typing.h"
 
 #include <algorithm>
@@ -49,6 +50,10 @@ struct PlatformState {
     PointerState lastPointer;
     KeyClicks keyClicks;
     bool drawnSinceWait = true;
+    // For the picture beside the screen: the wait descriptor it was last
+    // drawn for, and whether input was taken since.
+    std::uint64_t panelDescriptor = ~std::uint64_t{0};
+    bool inputSincePanel = false;
 };
 
 PlatformState FreshState() {
@@ -105,20 +110,10 @@ void Plot(int x, int y, int colour) {
     if (OnScreen(x, y)) S().fb.At(x, y) = static_cast<std::uint8_t>(colour & 15);
 }
 
-void FillRect(int x1, int y1, int x2, int y2, int colour) {
-    if (x1 > x2) std::swap(x1, x2);
-    if (y1 > y2) std::swap(y1, y2);
-    x1 = std::max(x1, 0);
-    y1 = std::max(y1, 0);
-    x2 = std::min(x2, kScreenWidth - 1);
-    y2 = std::min(y2, kScreenHeight - 1);
-    if (x1 > x2 || y1 > y2) return;
-    // One look-up of the state and a run of bytes per row: the whole game's
-    // drawing (glyph pixels included) comes through here.
-    Framebuffer& fb = S().fb;
-    const auto value = static_cast<std::uint8_t>(colour & 15);
-    for (int y = y1; y <= y2; ++y) std::fill(&fb.At(x1, y), &fb.At(x2, y) + 1, value);
-}
+Surface ScreenSurface() { return Surface{S().fb.pixels.data(), kScreenWidth, kScreenHeight}; }
+
+// The whole game's drawing (glyph pixels included) comes through here.
+void FillRect(int x1, int y1, int x2, int y2, int colour) { SurfaceBar(ScreenSurface(), x1, y1, x2, y2, colour); }
 
 void DrawLine(int x1, int y1, int x2, int y2, int colour) {
     if (x1 == x2 || y1 == y2) {
@@ -251,6 +246,14 @@ char32_t ReadTypedCharacter(bool refusedBefore) {
     return *c;
 }
 
+// The picture beside the screen is drawn anew as the game starts to wait,
+// before the wait's transcript line.
+void PanelRedraw(InputWait wait) {
+    S().panelDescriptor = WaitDescriptorSerial();
+    S().inputSincePanel = false;
+    PanelWaitStarts(wait);
+}
+
 void Record(const std::string& line) {
     if (std::ostream* out = RecordSlot()) {
         *out << line << '\n';
@@ -306,6 +309,57 @@ std::array<std::array<std::uint8_t, 3>, 16> DefaultPalette() {
 const Framebuffer& Screen() { return S().fb; }
 
 const DrawnTextCounts& TextCounts() { return TextCountSlot(); }
+
+void SurfaceBar(Surface surface, int x1, int y1, int x2, int y2, int colour) {
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    x1 = std::max(x1, 0);
+    y1 = std::max(y1, 0);
+    x2 = std::min(x2, surface.width - 1);
+    y2 = std::min(y2, surface.height - 1);
+    if (x1 > x2 || y1 > y2) return;
+    // A run of bytes per row.
+    const auto value = static_cast<std::uint8_t>(colour & 15);
+    for (int y = y1; y <= y2; ++y) {
+        std::uint8_t* row = surface.pixels + static_cast<std::ptrdiff_t>(y) * surface.width;
+        std::fill(row + x1, row + x2 + 1, value);
+    }
+}
+
+void SurfaceText(Surface surface, int x, int y, int size, int colour, std::string_view text) {
+    const int n = std::max(1, size);
+    const int cell = 8 * n;
+    const auto value = static_cast<std::uint8_t>(colour & 15);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto& g = Glyph(static_cast<unsigned char>(text[i]));
+        const int cx = x + static_cast<int>(i) * cell;
+        if (n == 1 && cx >= 0 && y >= 0 && cx + 7 < surface.width && y + 7 < surface.height) {
+            // The small size inside the surface: the glyph's pixels directly.
+            for (int r = 0; r < 8; ++r) {
+                std::uint8_t* row = surface.pixels + static_cast<std::ptrdiff_t>(y + r) * surface.width + cx;
+                const int bits = g[static_cast<std::size_t>(r)];
+                for (int b = 0; b < 8; ++b) {
+                    if (bits & (0x80 >> b)) row[b] = value;
+                }
+            }
+            continue;
+        }
+        for (int r = 0; r < 8; ++r) {
+            // Each run of set bits of a glyph row is one filled rectangle.
+            const int bits = g[static_cast<std::size_t>(r)];
+            for (int b = 0; b < 8;) {
+                if (!(bits & (0x80 >> b))) {
+                    ++b;
+                    continue;
+                }
+                int e = b;
+                while (e + 1 < 8 && (bits & (0x80 >> (e + 1)))) ++e;
+                SurfaceBar(surface, cx + b * n, y + r * n, cx + e * n + n - 1, y + r * n + n - 1, colour);
+                b = e + 1;
+            }
+        }
+    }
+}
 
 void ClearDevice() {
     ++TextCountSlot().screens;
@@ -427,36 +481,7 @@ void OutTextXY(int x, int y, std::string_view text) {
         const int left = s.hJustify == HJustify::Centre ? x - length / 2 : x;
         const int top = s.vJustify == VJustify::Centre ? y - thickness / 2 : y;
         count(left, top, left + length - 1, top + thickness - 1);
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            const auto& g = Glyph(static_cast<unsigned char>(text[i]));
-            const int cx = left + static_cast<int>(i) * thickness;
-            if (n == 1 && OnScreen(cx, top) && OnScreen(cx + 7, top + 7)) {
-                // The small size inside the screen: the glyph's pixels directly.
-                const auto value = static_cast<std::uint8_t>(s.colour & 15);
-                for (int r = 0; r < 8; ++r) {
-                    std::uint8_t* row = &s.fb.At(cx, top + r);
-                    const int bits = g[static_cast<std::size_t>(r)];
-                    for (int b = 0; b < 8; ++b) {
-                        if (bits & (0x80 >> b)) row[b] = value;
-                    }
-                }
-                continue;
-            }
-            for (int r = 0; r < 8; ++r) {
-                // Each run of set bits of a glyph row is one filled rectangle.
-                const int bits = g[static_cast<std::size_t>(r)];
-                for (int b = 0; b < 8;) {
-                    if (!(bits & (0x80 >> b))) {
-                        ++b;
-                        continue;
-                    }
-                    int e = b;
-                    while (e + 1 < 8 && (bits & (0x80 >> (e + 1)))) ++e;
-                    FillRect(cx + b * n, top + r * n, cx + e * n + n - 1, top + r * n + n - 1, s.colour);
-                    b = e + 1;
-                }
-            }
-        }
+        SurfaceText(ScreenSurface(), left, top, n, s.colour, text);
         return;
     }
     // Vertical text reads upwards: each glyph is turned a quarter left, the
@@ -531,6 +556,7 @@ void ConsoleWriteLine(std::string_view text) {
 }
 
 std::string ConsoleReadLine(int maxLength) {
+    PanelRedraw(InputWait::Line);
     TraceLine("wait line");
     S().drawnSinceWait = false;
     std::string line;
@@ -566,12 +592,14 @@ std::string ConsoleReadLine(int maxLength) {
         for (const char l : letters) ConsolePut(l);
     }
     ConsoleNewLine();
+    S().inputSincePanel = true;
     TraceLine("input line " + Quote(line));
     Record("type " + line);
     return line;
 }
 
 char ConsoleReadKey() {
+    PanelRedraw(InputWait::Key);
     TraceLine("wait key");
     S().drawnSinceWait = false;
     // An ASCII key as it is; another character as its plain letter, and one
@@ -587,6 +615,7 @@ char ConsoleReadKey() {
         }
         refused = true;
     }
+    S().inputSincePanel = true;
     TraceLine("input key " + Quote(std::string(1, c)));
     if (c == '\r') {
         Record("key ENTER");
@@ -609,11 +638,14 @@ void PointerHide() { CurrentBackend().SetPointerVisible(false); }
 
 PointerState PointerRead() {
     auto& s = S();
+    // A new wait: something was drawn, or the kit said what it waits for.
+    if (s.drawnSinceWait || s.panelDescriptor != WaitDescriptorSerial()) PanelRedraw(InputWait::Pointer);
     if (s.drawnSinceWait) {
         TraceLine("wait pointer");
         s.drawnSinceWait = false;
     }
     const PointerState p = CurrentBackend().ReadPointer(s.fb, s.keyClicks);
+    s.inputSincePanel = true;
     const PointerState before = s.lastPointer;
     const bool moved = p.x != before.x || p.y != before.y;
     if (p.buttons != 0 && (p.buttons != before.buttons || moved)) {
@@ -644,8 +676,10 @@ std::uint32_t ClockMillis() {
 
 void Delay(int milliseconds) {
     if (milliseconds <= 0) return;
-    TraceLine("delay " + std::to_string(milliseconds));
     auto& s = S();
+    // The first pause after input: the picture beside the screen says so.
+    if (s.inputSincePanel) PanelRedraw(InputWait::Pause);
+    TraceLine("delay " + std::to_string(milliseconds));
     const auto full = static_cast<std::uint32_t>(milliseconds);
     if (s.fixedClock) s.clockCounter += full;
     if (!CurrentOptions().fast) {
@@ -750,6 +784,8 @@ Backend& CurrentBackend() {
 void ResetPlatform() {
     S() = FreshState();
     SetOptions(PlainOptions());
+    SetOptionsFile("");
+    ResetPanel();
 }
 
 }  // namespace bn

@@ -234,7 +234,8 @@ std::unique_ptr<Backend> MakeStreamingBackend(CommandSource source, std::string 
 // installed (a script); otherwise the caller installs the window.
 bool ConfigurePlatformFromEnvironment();
 
-// PNG of the current screen (headless "shot" command, window F12 key).
+// PNG of the current screen (headless "shot" command, window F12 key), with
+// the picture beside it when that is shown (side_panel.h): 960x480.
 bool WritePng(const Framebuffer& fb, const std::string& path);
 // A paletted picture of any size (the icons), and its PNG.
 struct Picture {

@@ -7,6 +7,7 @@
 // the target's folder and renamed over the target, so a crash never leaves a
 // half-written picture under the real name.
 #include "platform/platform.h"
+#include "platform/side_panel.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -145,10 +146,17 @@ Bytes EncodePng(const Picture& picture) {
 }  // namespace
 
 bool WritePng(const Framebuffer& fb, const std::string& path) {
+    // What the player sees: the screen, with the picture beside it when shown.
     Picture picture;
-    picture.width = kScreenWidth;
+    picture.width = ShownWidth();
     picture.height = kScreenHeight;
-    picture.pixels.assign(fb.pixels.begin(), fb.pixels.end());
+    picture.pixels.resize(static_cast<std::size_t>(picture.width) * kScreenHeight);
+    for (int y = 0; y < kScreenHeight; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            picture.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) +
+                           static_cast<std::size_t>(x)] = ShownIndex(fb, x, y);
+        }
+    }
     picture.palette = fb.palette;
     return WritePng(picture, path);
 }

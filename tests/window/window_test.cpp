@@ -5,12 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <memory>
 #include <set>
 #include <utility>
 
 #include "platform/options.h"
 #include "platform/platform.h"
+#include "platform/side_panel.h"
 #include "platform/window.h"
 
 namespace bn {
@@ -199,6 +204,124 @@ TEST_F(Window, ScaleFitFillsTheWindowSmoothlyAndIntegerKeepsWholeNumbers) {
         EXPECT_EQ(colours.size() > 2, c.smooth) << colours.size() << " colours";
         SetBackend(nullptr);
     }
+}
+
+// A stand-in for the panel beside the screen: it paints itself yellow and
+// counts its redraws and keys.
+struct FakePanel {
+    int redraws = 0;
+    int keys = 0;
+};
+FakePanel& Fake() {
+    static FakePanel panel;
+    return panel;
+}
+FakePanel& Installed() {
+    Fake() = FakePanel{};
+    InstallPanel(PanelHooks{[](InputWait) {
+                                ++Fake().redraws;
+                                const Surface s = PanelSurface();
+                                SurfaceBar(s, 0, 0, s.width - 1, s.height - 1, 14);
+                            },
+                            [](PanelKey) {
+                                ++Fake().keys;
+                                return true;
+                            }});
+    return Fake();
+}
+
+SDL_Window* TheWindow() {
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 1; id < 100 && window == nullptr; ++id) window = SDL_GetWindowFromID(id);
+    return window;
+}
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// F1 shows and hides the panel: the picture becomes 960 or 640 wide, the
+// window's size and least size follow it, and the choice goes into the
+// options file, whose other lines stay.
+TEST_F(Window, F1ShowsAndHidesThePanelAndWritesTheChoiceIntoTheOptionsFile) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "bn4400-window-f1.cfg";
+    {
+        std::ofstream out(file, std::ios::trunc);
+        out << "# mine\npanel = on   # beside\nfast = off\n";
+    }
+    SetOptionsFile(file.string());
+    FakePanel& panel = Installed();
+    Options options = PlainOptions();
+    options.panel = true;
+    Open(options);
+    SDL_Window* window = TheWindow();
+    ASSERT_NE(window, nullptr);
+    struct Step {
+        bool shown;
+        int width;
+        const char* line;
+    };
+    const Step steps[] = {{false, kScreenWidth, "panel = off   # beside"}, {true, kWidthWithPanel, "panel = on   # beside"}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.width);
+        const int before = panel.redraws;
+        Key(SDLK_F1, SDL_SCANCODE_F1);
+        Delay(30);
+        EXPECT_EQ(PanelShown(), step.shown);
+        EXPECT_EQ(ShownWidth(), step.width);
+        EXPECT_EQ(panel.redraws, before + (step.shown ? 1 : 0));
+        EXPECT_EQ(Slurp(file.string()), std::string("# mine\n") + step.line + "\nfast = off\n");
+        int w = 0, h = 0;
+        SDL_GetWindowMinimumSize(window, &w, &h);
+        EXPECT_EQ(w, step.width);
+        SDL_GetWindowSize(window, &w, &h);
+        EXPECT_EQ(w * kScreenHeight, h * step.width);  // the same scale, a whole number
+        // What the window shows at its right edge: the panel's yellow, or the
+        // screen's black.
+        CurrentBackend().Present(Screen());
+        std::uint32_t pixel = 0;
+        const SDL_Rect at{w - 10, h / 2, 1, 1};
+        ASSERT_EQ(SDL_RenderReadPixels(SDL_GetRenderer(window), &at, SDL_PIXELFORMAT_ARGB8888, &pixel, 4), 0);
+        EXPECT_EQ((pixel & 0xffffff) == 0xffff55, step.shown) << std::hex << pixel;
+    }
+    std::filesystem::remove(file);
+}
+
+// A click on the panel never reaches the game: no press at all, not even at
+// the screen's edge. Its keys go to it and are not typed.
+TEST_F(Window, TheGameNeverSeesAClickOrAKeyOfThePanel) {
+    FakePanel& panel = Installed();
+    Options options = PlainOptions();
+    options.panel = true;
+    Open(options);
+    ASSERT_EQ(ShownWidth(), kWidthWithPanel);
+    Click(800, 100);
+    Button(true, 900, 300);
+    Button(false, 300, 300);  // the release of a press on the panel
+    Click(300, 200);
+    PointerState p = PointerRead();
+    EXPECT_EQ(p.buttons, 1);
+    EXPECT_EQ(p.x, 300);
+    EXPECT_EQ(p.y, 200);
+    EXPECT_EQ(PointerRead().buttons, 0);
+    // A press on the screen released over the panel is released at the edge.
+    Button(true, 600, 100);
+    Button(false, 700, 100);
+    p = PointerRead();
+    EXPECT_EQ(p.buttons, 1);
+    EXPECT_EQ(p.x, 600);
+    p = PointerRead();
+    EXPECT_EQ(p.buttons, 0);
+    EXPECT_EQ(p.x, kScreenWidth - 1);
+
+    for (const auto& [key, code] : {std::pair{SDLK_F2, SDL_SCANCODE_F2}, std::pair{SDLK_TAB, SDL_SCANCODE_TAB},
+                                    std::pair{SDLK_PAGEDOWN, SDL_SCANCODE_PAGEDOWN}}) {
+        Key(key, code);
+    }
+    Key(SDLK_q, SDL_SCANCODE_Q, "q");
+    EXPECT_EQ(ConsoleReadKey(), 'q');
+    EXPECT_EQ(panel.keys, 3);
 }
 
 }  // namespace
