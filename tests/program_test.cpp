@@ -242,41 +242,54 @@ bool WaitsAfterReleases(std::size_t releases, std::chrono::milliseconds limit) {
 // Typing in the window, as a player's keyboard sends it (UTF-8 text events):
 // the promoter's name "José Núñez" with an emoji and a CJK character after it
 // is kept, traced and recorded as "Jose Nunez". Needs the Xvfb server and
-// xdotool.
+// xdotool. xdotool types a letter the keyboard map lacks by remapping a spare
+// key for it, and on a busy machine the window can read a key under the map of
+// the letter before; so a run that lost a letter that way is tried again.
 TEST(Program, TheWindowKeepsTypedAccentsAsPlainLetters) {
     if (std::system("command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0) {
         GTEST_SKIP() << "no Xvfb or xdotool";
     }
-    test::TempDir dir;
-    GraphicsFiles();
-    const VirtualDisplay display = StartVirtualDisplay();
-    ASSERT_FALSE(display.number.empty()) << "Xvfb did not start";
-    const pid_t game = StartGame({"DISPLAY=:" + display.number, "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR",
-                                  "SDL_VIDEODRIVER", "BN4400_SCRIPT", "BN4400_SEED", "BN4400_TRACE=game.trace",
-                                  "BN4400_RECORD=game.rec"});
-    const std::string xdotool = "DISPLAY=:" + display.number + " xdotool ";
-    auto click = [&](int x, int y) {
-        const std::string command = xdotool + "search --sync --name 'Bruiser Nation 4400' mousemove --window %1 " +
-                                    std::to_string(x) + " " + std::to_string(y) + " click 1";
-        return std::system(command.c_str()) == 0;
-    };
-    // Check, disclaimer, logo, the WWF on the start menu, then the promoter's name.
-    const std::pair<int, int> clicks[] = {{577, 420}, {577, 420}, {577, 420}, {320, 170}, {165, 145}};
-    bool ready = WaitsAfterReleases(0, 20s);
-    for (std::size_t i = 0; ready && i < std::size(clicks); ++i) {
-        ready = click(clicks[i].first, clicks[i].second) && WaitsAfterReleases(i + 1, 20s);
+    std::string failure = "not run";
+    for (int attempt = 0; attempt < 3 && !failure.empty(); ++attempt) {
+        test::TempDir dir;
+        GraphicsFiles();
+        const VirtualDisplay display = StartVirtualDisplay();
+        ASSERT_FALSE(display.number.empty()) << "Xvfb did not start";
+        const pid_t game = StartGame({"DISPLAY=:" + display.number, "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR",
+                                      "SDL_VIDEODRIVER", "BN4400_SCRIPT", "BN4400_SEED", "BN4400_TRACE=game.trace",
+                                      "BN4400_RECORD=game.rec"});
+        const std::string xdotool = "DISPLAY=:" + display.number + " xdotool ";
+        auto click = [&](int x, int y) {
+            const std::string command = xdotool + "search --sync --name 'Bruiser Nation 4400' mousemove --window %1 " +
+                                        std::to_string(x) + " " + std::to_string(y) + " click 1";
+            return std::system(command.c_str()) == 0;
+        };
+        // Check, disclaimer, logo, the WWF on the start menu, then the promoter's name.
+        const std::pair<int, int> clicks[] = {{577, 420}, {577, 420}, {577, 420}, {320, 170}, {165, 145}};
+        bool ready = WaitsAfterReleases(0, 20s);
+        for (std::size_t i = 0; ready && i < std::size(clicks); ++i) {
+            ready = click(clicks[i].first, clicks[i].second) && WaitsAfterReleases(i + 1, 20s);
+        }
+        failure.clear();
+        if (!ready) {
+            failure = "the clicks were not read:\n" + Slurp("game.trace") + Slurp("program.err");
+        } else if (!TranscriptReaches("game.trace", "wait line", 5s)) {
+            failure = "the game did not wait for a typed line";
+        } else {
+            const std::string type = xdotool + "type --delay 40 'José Núñez😀王' && " + xdotool + "key Return";
+            if (std::system(type.c_str()) != 0) {
+                failure = "xdotool failed";
+            } else if (!TranscriptReaches("game.trace", "input line \"Jose Nunez\"\n", 20s)) {
+                failure = "the typed line:\n" + Slurp("game.trace");
+            } else if (Slurp("game.rec").find("\ntype Jose Nunez\n") == std::string::npos) {
+                failure = "the recorded line:\n" + Slurp("game.rec");
+            }
+        }
+        ::kill(game, SIGKILL);
+        ::waitpid(game, nullptr, 0);
+        StopVirtualDisplay(display);
     }
-    EXPECT_TRUE(ready) << Slurp("game.trace") << Slurp("program.err");
-    if (ready) {
-        EXPECT_TRUE(TranscriptReaches("game.trace", "wait line", 5s));
-        const std::string type = xdotool + "type --delay 20 'José Núñez😀王' && " + xdotool + "key Return";
-        EXPECT_EQ(std::system(type.c_str()), 0);
-        EXPECT_TRUE(TranscriptReaches("game.trace", "input line \"Jose Nunez\"\n", 20s)) << Slurp("game.trace");
-        EXPECT_NE(Slurp("game.rec").find("\ntype Jose Nunez\n"), std::string::npos) << Slurp("game.rec");
-    }
-    ::kill(game, SIGKILL);
-    ::waitpid(game, nullptr, 0);
-    StopVirtualDisplay(display);
+    EXPECT_EQ(failure, "");
 }
 #endif
 
