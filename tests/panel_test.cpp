@@ -311,6 +311,17 @@ TEST(Panel, TheProgramShowsThePanelHeadlessOnlyWhenAsked) {
     EXPECT_NE(shown.transcript.find("panel DrawSmallText 646 "), std::string::npos);
     EXPECT_EQ(FirstDifference(GameLines(shown.transcript), plain.transcript), "");
     EXPECT_EQ(DifferentFiles(shown.files, plain.files), std::vector<std::string>{});
+    // During the start-up check (whose resets leave a promotion code behind)
+    // there is no game yet; at the new game's main screen there is.
+    std::vector<std::string> lines;
+    std::istringstream in(shown.transcript);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    const std::vector<std::string> check = LastPicture(lines, "wait");
+    EXPECT_TRUE(Shows(check, "NO GAME IN PROGRESS YET"));
+    EXPECT_FALSE(Shows(check, "MONEY $0"));
+    const std::vector<std::string> hiring = LastPicture(lines, "shot wide.png");
+    EXPECT_TRUE(Shows(hiring, "ROSTER 2 OF 22"));
+    EXPECT_FALSE(Shows(hiring, "NO GAME IN PROGRESS YET"));
     // The PNG's width: bytes 16..19 of its header.
     const auto width = [](const std::vector<unsigned char>& png) {
         return png.size() < 24 ? 0 : png[16] << 24 | png[17] << 16 | png[18] << 8 | png[19];

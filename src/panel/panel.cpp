@@ -90,7 +90,10 @@ std::string DateLine(double month, int year) {
 void Status() {
     const PanelState& st = St();
     int y = kStatusTop;
-    if (game.promotionCode == "NON") {
+    // Before the main screen (the start-up check, the start menu, a new
+    // game's setup) the state is not yet a game's: the check's resets leave a
+    // promotion code behind, so the code alone does not tell.
+    if (st.activity == Activity::Starting || game.promotionCode == "NON") {
         Write(kLeft, y, kYellow, kBrown, "BRUISER NATION 4400");
         Write(kLeft, y + kLine, kLightGreen, kGreen, "NO GAME IN PROGRESS YET");
         return;

@@ -99,8 +99,9 @@ TableShape Table(Band band, int top, int rows, int& first, DrawRow row) {
 TableShape Roster(Band band, int& first) {
     const RosterFile file;
     Write(kLeft, band.top, kLightGreen, kGreen, "ROSTER: " + std::to_string(std::max(0, game.rosterEnd - 1)) + " OF 22");
+    WriteRight(kRight, band.top, kLightGrey, kDarkGrey, "P PUSH");
     Write(kLeft, band.top + kLine, kLightGrey, kDarkGrey, "B/T/S SKILLS, DP DRAW, M MORALE,");
-    Write(kLeft, band.top + 2 * kLine, kLightGrey, kDarkGrey, "MO CONTRACT, WAGE A PPV, T TITLES");
+    Write(kLeft, band.top + 2 * kLine, kLightGrey, kDarkGrey, "MO CONTRACT, WAGE A PPV, T TITLES WON");
     const int rows = std::clamp<int>(game.rosterEnd - 1, 0, kRosterRows);
     return Table(band, band.top + 3 * kLine + 6, rows, first, [&](int i, int y) {
         const RosterEntry& e = game.roster[static_cast<std::size_t>(i + 1)];
@@ -109,7 +110,7 @@ TableShape Roster(Band band, int& first) {
         Write(kLeft, y, away ? kLightGrey : belts.empty() ? kLightBlue : kYellow,
              away ? kDarkGrey : belts.empty() ? kBlue : kBrown, e.name);
         Disposition(174, y, e.disposition.View());
-        Write(214, y, kWhite, kLightGrey, Signed(e.push));
+        Write(214, y, kWhite, kLightGrey, "P" + Signed(e.push));
         Write(238, y, kYellow, kBrown, Cut(belts, 9));
         const int titles = e.primaryTitles + e.secondaryTitles + e.tertiaryTitles + e.tagTitles;
         std::string line = " M" + std::to_string(e.morale) + ' ' + std::to_string(e.contractMonths) + "MO";
