@@ -2,7 +2,7 @@
 // back end, and checks the rules that hold between events after every event.
 //
 //   autopilot [--seed N] [--years N] [--events N] [--promotion ECW|WWF|WCW|FED|random]
-//             [--dir FOLDER] [--from FOLDER] [--long-names] [--trace FILE] [--record FILE] [--quiet]
+//             [--dir FOLDER] [--from FOLDER] [--long-names] [--panel] [--trace FILE] [--record FILE] [--quiet]
 //   autopilot --monkey [--seed N] [--runs N] [--inputs N] [--dir FOLDER]
 //   either: [--hang-seconds N]  (the bound on the time between two inputs)
 //
@@ -16,6 +16,9 @@
 // many events. --record writes the player's inputs as a script (with the seed
 // first) that the game program replays from the same files; it covers the
 // first game only, as a program started again is not part of a script.
+// --panel shows the companion panel all along, as the window does by default:
+// it is drawn at every wait from the state as it stands (its lines go to the
+// --trace file, not to the player, who sees only the game's screen).
 //
 // The player decides only by what the current screen shows: the transcript
 // lines since the last clear (texts, framed boxes, console lines and the kind
@@ -55,6 +58,8 @@
 #include "checks/long_names.h"
 #include "data/game_state.h"
 #include "frame/program.h"
+#include "panel/panel.h"
+#include "platform/options.h"
 #include "platform/platform.h"
 
 namespace fs = std::filesystem;
@@ -334,6 +339,7 @@ struct PlayOptions {
     std::string promotion = "random";
     bool quiet = false;
     bool longNames = false;
+    bool panel = false;
     std::string tracePath;
     int events = 0;  // 0: no bound
     std::string recordPath;
@@ -698,6 +704,12 @@ int Play(const PlayOptions& o, const fs::path& dir) {
     }
     bn::ResetPlatform();
     bn::SetFixedClock(o.seed);
+    if (o.panel) {
+        bn::InstallCompanionPanel();
+        bn::Options shown = bn::CurrentOptions();
+        shown.panel = true;
+        bn::SetOptions(shown);
+    }
     bn::SetTrace(&traceStream);
     std::ofstream recordFile;
     if (!o.recordPath.empty()) {
@@ -960,13 +972,14 @@ int main(int argc, char** argv) {
         else if (a == "--trace") play.tracePath = fs::absolute(value()).string();
         else if (a == "--quiet") play.quiet = true;
         else if (a == "--long-names") play.longNames = true;
+        else if (a == "--panel") play.panel = true;
         else if (a == "--monkey") monkeyMode = true;
         else if (a == "--runs") monkey.runs = std::stoi(value());
         else if (a == "--inputs") monkey.inputs = std::stoi(value());
         else if (a == "--hang-seconds") hangBoundSeconds = std::stoi(value());
         else {
             std::cerr << "usage: autopilot [--seed N] [--years N] [--events N] [--promotion ECW|WWF|WCW|FED|random] [--dir D]"
-                         " [--from D] [--long-names] [--trace FILE] [--record FILE] [--quiet] | --monkey [--seed N] [--runs N]"
+                         " [--from D] [--long-names] [--panel] [--trace FILE] [--record FILE] [--quiet] | --monkey [--seed N] [--runs N]"
                          " [--inputs N] [--dir D]\n";
             return 2;
         }
