@@ -27,12 +27,9 @@ int main(int argc, char** argv) {
         const std::string optionsFile = bn::OptionsFileOfRun(scripted);
         if (const auto code = bn::EnterDataFolder(options)) return *code;
         bn::ApplyOptions(optionsFile, options, scripted);
-#ifndef __EMSCRIPTEN__
-        // Before the window opens, which sizes itself to the picture shown.
-        // (The page does not show the panel yet: its back end would present
-        // ShownPictureArgb at ShownWidth() and pass F1 and the panel's keys.)
+        // Before the window or the page opens, which sizes itself to the
+        // picture shown.
         bn::InstallCompanionPanel();
-#endif
         if (!scripted) {
 #ifdef BN_HAVE_WINDOW
             auto window = bn::MakeWindowBackend();

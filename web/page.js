@@ -7,8 +7,10 @@ var Module = {};
 (function () {
   'use strict';
   // The event records of the game's queue (src/platform/backend_web.cpp).
-  var MOVE = 1, BUTTON_DOWN = 2, BUTTON_UP = 3, KEY = 4, TEXT = 5;
+  var MOVE = 1, BUTTON_DOWN = 2, BUTTON_UP = 3, KEY = 4, TEXT = 5, PANEL_KEY = 6;
   var ENTER = 1, SPACE = 2, ESCAPE = 3, BACKSPACE = 4;
+  // The companion panel's keys: F1 shows and hides it, the others are its own.
+  var PANEL_KEYS = { 'F1': 1, 'F2': 2, 'F3': 3, 'F4': 4, 'Tab': 5, 'PageUp': 6, 'PageDown': 7 };
 
   var canvas = document.getElementById('screen');
   var game = document.getElementById('game');
@@ -32,7 +34,9 @@ var Module = {};
 
   // ---------------------------------------------------------------------
   // Whole-number scaling: the largest n for which n device pixels per
-  // picture pixel fit the space; below 1 the picture is shrunk smoothly.
+  // picture pixel fit the space; below 1 the picture is shrunk smoothly. The
+  // game's runtime calls it again whenever the picture's size changes (the
+  // panel shown or hidden: 960 or 640 pixels wide).
 
   function layout() {
     var full = document.fullscreenElement === game;
@@ -69,7 +73,8 @@ var Module = {};
   });
 
   // ---------------------------------------------------------------------
-  // The mouse: positions in the picture's pixels.
+  // The mouse: positions in the picture's pixels (x 640 and more is the
+  // panel, whose presses the game leaves alone).
 
   function point(e) {
     var r = canvas.getBoundingClientRect();
@@ -137,8 +142,14 @@ var Module = {};
     }
   }
 
+  // The keys a focused button or field of the page keeps for itself.
+  function keptByControl(e) {
+    if (!(e.target instanceof HTMLInputElement || e.target instanceof HTMLButtonElement)) return false;
+    return !/^F[0-9]+$/.test(e.key) && e.key !== 'PageUp' && e.key !== 'PageDown';
+  }
+
   document.addEventListener('keydown', function (e) {
-    if (e.target instanceof HTMLInputElement || e.target instanceof HTMLButtonElement) return;
+    if (keptByControl(e)) return;
     if (e.key === 'F11' || (e.altKey && e.key === 'Enter')) {
       e.preventDefault();
       if (!e.repeat) toggleFullscreen();
@@ -151,6 +162,13 @@ var Module = {};
     }
     if (e.ctrlKey || e.metaKey || e.altKey) return;  // the browser's own shortcuts
     var repeat = e.repeat ? 1 : 0;
+    // The panel's keys, instead of the browser's help (F1), its search (F3)
+    // or the focus moving on (Tab).
+    if (PANEL_KEYS[e.key]) {
+      e.preventDefault();
+      post(PANEL_KEY, PANEL_KEYS[e.key], repeat);
+      return;
+    }
     var code = { 'Enter': ENTER, ' ': SPACE, 'Escape': ESCAPE, 'Backspace': BACKSPACE }[e.key];
     if (code) {
       post(KEY, code, repeat);

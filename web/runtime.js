@@ -18,6 +18,9 @@
                typeof process.versions.node === 'string';
   var FOLDER = '/bn4400';
   var MOVE = 1, BUTTON_DOWN = 2, KEY = 4, TEXT = 5;
+  // The game's screen is the picture's first 640 columns; the companion panel
+  // may follow at its right.
+  var SCREEN_WIDTH = 640;
   // The files the starter rosters fill (as scripts/play.sh), and the graphics
   // back end's two files, which every start needs.
   var ROSTER_FILES = ['BN4400.SIZ', 'BN4400.CHA', 'BN4400.DAT', 'BN440F.DAT', 'BN440W.DAT', 'BN440E.DAT'];
@@ -99,7 +102,11 @@
 
   function post(kind, a, b, c) {
     if (inputBlocked || gameEnded) return;
-    if (endShortPause && (kind === BUTTON_DOWN || (kind === KEY && !b) || kind === TEXT)) endShortPause();
+    // A press on the game's screen or a key of the game ends a pause of fast
+    // mode; a press on the panel and the panel's keys do not.
+    if (endShortPause && ((kind === BUTTON_DOWN && b < SCREEN_WIDTH) || (kind === KEY && !b) || kind === TEXT)) {
+      endShortPause();
+    }
     // The pointer's moves: only the latest one waiting counts.
     var last = queue[queue.length - 1];
     if (kind === MOVE && last && last[0] === MOVE) queue[queue.length - 1] = [kind, a, b || 0, c || 0];

@@ -5,9 +5,12 @@
 // blocking call here, so an idle game runs no code at all: no timer, no
 // animation frame, nothing until an input event arrives.
 //
-// The game's picture goes to the canvas at every wait, at the size the game
-// gives (the canvas takes its width and height from each picture), as RGBA
-// bytes from the palette.
+// The picture the player sees goes to the canvas at every wait: the game's
+// screen, with the companion panel at its right while that is shown
+// (side_panel.h), as RGBA bytes from the palette; the canvas takes its width
+// and height from each picture (640x480, or 960x480 with the panel). F1 shows
+// or hides the panel and F2..F4, Tab, Page Up and Page Down are its keys, as
+// in the desktop's window.
 #include <emscripten.h>
 
 #include <algorithm>
@@ -19,6 +22,7 @@
 
 #include "platform/input_queue.h"
 #include "platform/platform.h"
+#include "platform/side_panel.h"
 #include "platform/web.h"
 
 // The page's side; each body is JavaScript run in the page.
@@ -42,21 +46,20 @@ namespace bn {
 namespace {
 
 // The event records of the page's queue (web/runtime.js uses the same numbers).
-enum EventKind : int { kMove = 1, kButtonDown = 2, kButtonUp = 3, kKey = 4, kText = 5 };
+enum EventKind : int { kMove = 1, kButtonDown = 2, kButtonUp = 3, kKey = 4, kText = 5, kPanelKey = 6 };
 enum KeyCode : int { kEnter = 1, kSpace = 2, kEscape = 3, kBackspace = 4 };
+// The keys of the panel (kPanelKey): F1 shows or hides it, the others are its own.
+enum PanelKeyCode : int { kF1 = 1, kF2 = 2, kF3 = 3, kF4 = 4, kTab = 5, kPageUp = 6, kPageDown = 7 };
 
 struct Event {
     int kind = 0;
     int a = 0, b = 0, c = 0;
 };
 
-// The picture last sent to the canvas: a screenshot is what the player sees.
-Framebuffer& Shown() {
-    static Framebuffer shown;
-    return shown;
-}
-bool& AnythingShown() {
-    static bool shown = false;
+// The picture last sent to the canvas (empty before the first): a screenshot
+// is what the player sees.
+Picture& Shown() {
+    static Picture shown;
     return shown;
 }
 
@@ -89,7 +92,7 @@ public:
     PointerState ReadPointer(const Framebuffer& fb, const KeyClicks& keys) override {
         input_.StartPointerRead(keys);
         for (;;) {
-            TakeEvents();
+            TakeEvents(fb);
             if (const auto p = input_.NextPointer()) return *p;
             Wait(fb);
         }
@@ -98,7 +101,7 @@ public:
     char ReadChar(const Framebuffer& fb) override {
         input_.StartKeyRead();
         for (;;) {
-            TakeEvents();
+            TakeEvents(fb);
             if (const auto c = input_.NextKey()) return *c;
             Wait(fb);
         }
@@ -109,14 +112,14 @@ public:
     void Delay(const Framebuffer& fb, int milliseconds) override {
         Present(fb);
         bn_web_sleep(milliseconds);
-        TakeEvents();
+        TakeEvents(fb);
         input_.EndPause();
     }
 
     void ShortPause(const Framebuffer& fb, int milliseconds) override {
         Present(fb);
         bn_web_short_pause(milliseconds);
-        TakeEvents();
+        TakeEvents(fb);
         input_.DropPending();
     }
 
@@ -125,22 +128,22 @@ public:
     void ShowFatal(std::string_view message) override { bn_web_show_fatal(std::string(message).c_str()); }
 
     void Present(const Framebuffer& fb) override {
-        Framebuffer& shown = Shown();
-        if (AnythingShown() && fb.pixels == shown.pixels && fb.palette == shown.palette) return;
-        shown = fb;
-        AnythingShown() = true;
+        Picture picture = ShownPicture(fb);
+        Picture& shown = Shown();
+        if (picture == shown) return;
+        shown = std::move(picture);
         std::array<std::array<std::uint8_t, 4>, 16> colours{};
         for (std::size_t i = 0; i < colours.size(); ++i) {
-            const auto& p = fb.palette[i];
+            const auto& p = shown.palette[i];
             colours[i] = {Scale63(p[0]), Scale63(p[1]), Scale63(p[2]), 255};
         }
-        rgba_.resize(static_cast<std::size_t>(kScreenWidth) * kScreenHeight * 4);
+        rgba_.resize(shown.pixels.size() * 4);
         std::uint8_t* out = rgba_.data();
-        for (std::uint8_t index : fb.pixels) {
-            std::memcpy(out, colours[index & 15].data(), 4);
+        for (std::uint8_t index : shown.pixels) {
+            std::memcpy(out, colours[index].data(), 4);
             out += 4;
         }
-        bn_web_present(rgba_.data(), kScreenWidth, kScreenHeight);
+        bn_web_present(rgba_.data(), shown.width, shown.height);
     }
 
 private:
@@ -150,13 +153,14 @@ private:
         bn_web_wait_event();
     }
 
-    void TakeEvents() {
+    void TakeEvents(const Framebuffer& fb) {
         int raw[4] = {};
-        while (bn_web_take_event(raw) != 0) Handle({raw[0], raw[1], raw[2], raw[3]});
+        while (bn_web_take_event(raw) != 0) Handle({raw[0], raw[1], raw[2], raw[3]}, fb);
     }
 
-    // kMove x y; kButtonDown / kButtonUp bit x y; kKey code repeat; kText character.
-    void Handle(const Event& e) {
+    // kMove x y; kButtonDown / kButtonUp bit x y; kKey code repeat; kText
+    // character; kPanelKey code repeat.
+    void Handle(const Event& e, const Framebuffer& fb) {
         switch (e.kind) {
             case kMove: input_.Move(e.a, e.b); break;
             case kButtonDown:
@@ -170,7 +174,24 @@ private:
             case kText:
                 for (char byte : Utf8(e.a)) input_.Type(byte);
                 break;
+            case kPanelKey: HandlePanelKey(e.a, e.b != 0, fb); break;
             default: break;
+        }
+    }
+
+    // F1 shows or hides the panel, and the options file in the browser's
+    // storage keeps the choice at once; the panel's own keys may change its
+    // picture. Either way the canvas shows the result straight away.
+    void HandlePanelKey(int code, bool repeat, const Framebuffer& fb) {
+        static constexpr PanelKey kKeys[] = {PanelKey::F2,  PanelKey::F3,     PanelKey::F4,
+                                             PanelKey::Tab, PanelKey::PageUp, PanelKey::PageDown};
+        if (code == kF1) {
+            if (repeat || !PanelInstalled()) return;
+            TogglePanel();
+            Present(fb);
+            FlushWebStorage();
+        } else if (code >= kF2 && code <= kPageDown) {
+            if (PressPanelKey(kKeys[code - kF2])) Present(fb);
         }
     }
 
@@ -194,5 +215,6 @@ void FlushWebStorage() {
 // The page's F12: the picture the player sees, as the same PNG the desktop's
 // screenshot writes, at the path given (the page then offers it as a download).
 extern "C" EMSCRIPTEN_KEEPALIVE int bn_web_screenshot(const char* path) {
-    return bn::WritePng(bn::AnythingShown() ? bn::Shown() : bn::Screen(), path) ? 1 : 0;
+    const bn::Picture& shown = bn::Shown();
+    return (shown.pixels.empty() ? bn::WritePng(bn::Screen(), path) : bn::WritePng(shown, path)) ? 1 : 0;
 }

@@ -243,6 +243,7 @@ struct Picture {
     int height = 0;
     std::vector<std::uint8_t> pixels;  // row by row, palette indices 0..15
     std::array<std::array<std::uint8_t, 3>, 16> palette{};  // RGB, 0..63 each
+    bool operator==(const Picture&) const = default;
 };
 bool WritePng(const Picture& picture, const std::string& path);
 // The window's screenshot: a PNG in the current folder named by the local

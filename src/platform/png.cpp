@@ -147,18 +147,7 @@ Bytes EncodePng(const Picture& picture) {
 
 bool WritePng(const Framebuffer& fb, const std::string& path) {
     // What the player sees: the screen, with the picture beside it when shown.
-    Picture picture;
-    picture.width = ShownWidth();
-    picture.height = kScreenHeight;
-    picture.pixels.resize(static_cast<std::size_t>(picture.width) * kScreenHeight);
-    for (int y = 0; y < kScreenHeight; ++y) {
-        for (int x = 0; x < picture.width; ++x) {
-            picture.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) +
-                           static_cast<std::size_t>(x)] = ShownIndex(fb, x, y);
-        }
-    }
-    picture.palette = fb.palette;
-    return WritePng(picture, path);
+    return WritePng(ShownPicture(fb), path);
 }
 
 bool WritePng(const Picture& picture, const std::string& path) {

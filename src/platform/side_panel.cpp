@@ -1,5 +1,6 @@
 #include "platform/side_panel.h"
 
+#include <algorithm>
 #include <iostream>
 #include <utility>
 
@@ -80,9 +81,22 @@ void ResetPanel() { P() = PanelState{}; }
 
 int ShownWidth() { return PanelShown() ? kWidthWithPanel : kScreenWidth; }
 
-std::uint8_t ShownIndex(const Framebuffer& fb, int x, int y) {
-    if (x < kScreenWidth) return fb.At(x, y) & 15;
-    return PanelPixel(x - kScreenWidth, y) & 15;
+Picture ShownPicture(const Framebuffer& fb) {
+    Picture picture;
+    picture.width = ShownWidth();
+    picture.height = kScreenHeight;
+    picture.palette = fb.palette;
+    picture.pixels.resize(static_cast<std::size_t>(picture.width) * kScreenHeight);
+    const bool shown = picture.width > kScreenWidth;
+    auto out = picture.pixels.begin();
+    for (int y = 0; y < kScreenHeight; ++y) {
+        const auto row = fb.pixels.begin() + static_cast<std::ptrdiff_t>(y) * kScreenWidth;
+        out = std::transform(row, row + kScreenWidth, out, [](std::uint8_t i) { return std::uint8_t(i & 15); });
+        if (!shown) continue;
+        const auto side = P().pixels.begin() + static_cast<std::ptrdiff_t>(y) * kPanelWidth;
+        out = std::transform(side, side + kPanelWidth, out, [](std::uint8_t i) { return std::uint8_t(i & 15); });
+    }
+    return picture;
 }
 
 void ShownPictureArgb(const Framebuffer& fb, std::uint32_t* out, int pitch) {

@@ -12,7 +12,7 @@
 //     installed key function instead of the game, and F1 shows or hides it;
 //   - gives every back end the picture to show: the screen alone, 640x480, or
 //     the screen with the picture at its right, 960x480 (ShownWidth and
-//     ShownPictureArgb, or ShownPictureIndices for a PNG).
+//     ShownPictureArgb, or ShownPicture as palette indices).
 // The screen kit says before each of its waits what kind of wait it is
 // (SetWaitDescriptor); that changes nothing the game does and writes no
 // transcript line.
@@ -132,10 +132,11 @@ void ResetPanel();
 // 640, or 960 with the picture.
 int ShownWidth();
 // Both pictures are in the screen's palette (fb.palette).
-// The palette index of a point of the shown picture (0 <= x < ShownWidth()).
-std::uint8_t ShownIndex(const Framebuffer& fb, int x, int y);
 // The shown picture as 32-bit 0xAARRGGBB pixels: ShownWidth() x 480, rows
 // `pitch` pixels apart.
 void ShownPictureArgb(const Framebuffer& fb, std::uint32_t* out, int pitch);
+// The shown picture as palette indices, ShownWidth() x 480, in the screen's
+// palette (what a screenshot writes).
+Picture ShownPicture(const Framebuffer& fb);
 
 }  // namespace bn
