@@ -12,6 +12,7 @@
 #include "data/game_state.h"
 #include "data/money_ledger.h"
 #include "data/roster.h"
+#include "data/text.h"
 #include "frame/activity.h"
 #include "game_test_util.h"
 #include "harness.h"
@@ -125,7 +126,7 @@ std::string HintOf(const std::vector<std::string>& picture) {
     std::string hint;
     for (const std::string& line : picture) {
         const int y = PanelY(line);
-        if (y >= 120 && y < 146) hint += (hint.empty() ? "" : " ") + PanelText(line);
+        if (y >= 120 && y < 146) hint += Joined(hint.empty() ? "" : " ", PanelText(line));
     }
     return hint;
 }
@@ -218,7 +219,7 @@ TEST(Panel, ThePeoplePageFollowsHiringBookingAndThePlayersKeys) {
     auto picture = LastPicture(h.Lines(), "halt");
     EXPECT_TRUE(Shows(picture, "HIRING LIST: " + std::to_string(game.poolLast + 1)));
     EXPECT_TRUE(Shows(picture, game.pool[0].name.Str()));
-    EXPECT_TRUE(Shows(picture, "B" + std::to_string(first.brawling) + " T" + std::to_string(first.technical) + " S" +
+    EXPECT_TRUE(Shows(picture, Joined("B", std::to_string(first.brawling)) + " T" + std::to_string(first.technical) + " S" +
                                    std::to_string(first.speed) + " DP" + std::to_string(first.drawingPower) + " SR" +
                                    std::to_string(first.singlesRating) + " TR" + std::to_string(first.tagRating) +
                                    " $" + std::to_string(first.wage)));
@@ -402,7 +403,7 @@ TEST(Panel, TheMoneyPageShowsTheLedger) {
                                             shown(Total(periods[2]))}));
         const std::int64_t net = Total(last->sums);
         EXPECT_EQ(last->moneyAfter, game.money);
-        EXPECT_TRUE(Shows(picture, (net < 0 ? "" : "+") + panel::Dollars(net) + ", THEN " + panel::Dollars(game.money)));
+        EXPECT_TRUE(Shows(picture, Joined(net < 0 ? "" : "+", panel::Dollars(net)) + ", THEN " + panel::Dollars(game.money)));
     }
 }
 

@@ -4,6 +4,8 @@
 #include <iterator>
 #include <string_view>
 
+#include "data/text.h"
+
 namespace bn::panel {
 
 std::string Dollars(std::int64_t amount) {
@@ -17,7 +19,7 @@ std::string Dollars(std::int64_t amount) {
         magnitude /= 10;
         ++count;
     } while (magnitude > 0);
-    return (amount < 0 ? "-$" : "$") + digits;
+    return Joined(amount < 0 ? "-$" : "$", digits);
 }
 
 std::string Compact(std::int64_t amount) {
@@ -47,6 +49,6 @@ std::string Compact(std::int64_t amount) {
 
 std::string Months(int count) { return std::to_string(count) + (count == 1 ? " MONTH" : " MONTHS"); }
 
-std::string Signed(int value) { return (value > 0 ? "+" : "") + std::to_string(value); }
+std::string Signed(int value) { return Joined(value > 0 ? "+" : "", std::to_string(value)); }
 
 }  // namespace bn::panel

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/money_ledger.h"
+#include "data/text.h"
 #include "kit/kit.h"
 #include "panel/canvas.h"
 #include "panel/chart.h"
@@ -62,7 +63,7 @@ void DrawMoney(Band band) {
     if (last != nullptr) {
         const std::int64_t net = Total(last->sums);
         Write(kLeft + 8, y, net < 0 ? kLightRed : kLightGreen, net < 0 ? kRed : kGreen,
-              (net < 0 ? "" : "+") + Dollars(net) + ", THEN " + Dollars(last->moneyAfter));
+              Joined(net < 0 ? "" : "+", Dollars(net)) + ", THEN " + Dollars(last->moneyAfter));
         y += kLine;
     }
     y += 4;

@@ -11,6 +11,7 @@
 #include "data/game_state.h"
 #include "data/match_types.h"
 #include "data/records.h"
+#include "data/text.h"
 #include "kit/kit.h"
 #include "panel/canvas.h"
 #include "panel/format.h"
@@ -67,8 +68,8 @@ bool IsAway(const Text<20>& name) {
 }
 
 std::string Skills(const WrestlerRecord& r) {
-    return "B" + std::to_string(r.brawling) + " T" + std::to_string(r.technical) + " S" + std::to_string(r.speed) +
-           " DP" + std::to_string(r.drawingPower);
+    return Joined("B", std::to_string(r.brawling)) + " T" + std::to_string(r.technical) + " S" +
+           std::to_string(r.speed) + " DP" + std::to_string(r.drawingPower);
 }
 
 // The side's colours of a disposition: faces green, heels red.
@@ -110,7 +111,7 @@ TableShape Roster(Band band, int& first) {
         Write(kLeft, y, away ? kLightGrey : belts.empty() ? kLightBlue : kYellow,
              away ? kDarkGrey : belts.empty() ? kBlue : kBrown, e.name);
         Disposition(174, y, e.disposition.View());
-        Write(214, y, kWhite, kLightGrey, "P" + Signed(e.push));
+        Write(214, y, kWhite, kLightGrey, Joined("P", Signed(e.push)));
         Write(238, y, kYellow, kBrown, Cut(belts, 9));
         const int titles = e.primaryTitles + e.secondaryTitles + e.tertiaryTitles + e.tagTitles;
         std::string line = " M" + std::to_string(e.morale) + ' ' + std::to_string(e.contractMonths) + "MO";
