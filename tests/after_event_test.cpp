@@ -1,7 +1,6 @@
 // What follows every event: the final statistics with their money, the news
 // with its random events, and the housekeeping that closes the event.
 #include <limits>
-#include <regex>
 
 #include "business/housekeeping.h"
 #include "business/news.h"

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <cstdint>
-#include <regex>
 #include <string>
+#include <string_view>
 
 #include "data/game_state.h"
 #include "data/presets.h"
@@ -61,10 +61,18 @@ inline std::int64_t DollarsAt(const Headless& h, int x, int y) {
 // The costs the news charged (arena plus security plus taxes).
 inline std::int64_t NewsCharges(const Headless& h) {
     std::int64_t sum = 0;
-    const std::regex cost(R"(COST \$(\d+)\.)");
+    // Each "COST $n." of a line: the digits between "COST $" and the full stop.
+    constexpr std::string_view kCost = "COST $";
     for (const std::string& line : h.Find(" COST $")) {
-        std::smatch m;
-        if (std::regex_search(line, m, cost)) sum += std::stoll(m[1]);
+        for (std::size_t at = line.find(kCost); at != std::string::npos; at = line.find(kCost, at + 1)) {
+            const std::size_t first = at + kCost.size();
+            std::size_t end = first;
+            while (end < line.size() && line[end] >= '0' && line[end] <= '9') ++end;
+            if (end > first && end < line.size() && line[end] == '.') {
+                sum += std::stoll(line.substr(first, end - first));
+                break;
+            }
+        }
     }
     return sum;
 }
