@@ -54,11 +54,7 @@ constexpr int kIconSize = 32;
 std::array<std::uint32_t, kIconSize * kIconSize> IconPixels() {
     const Picture icon = LogoIcon(kIconSize);
     std::array<std::uint32_t, kIconSize * kIconSize> pixels{};
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        const auto& p = icon.palette[icon.pixels[i]];
-        auto scale = [](std::uint8_t v) { return static_cast<std::uint32_t>((v * 255 + 31) / 63); };
-        pixels[i] = 0xff000000u | (scale(p[0]) << 16) | (scale(p[1]) << 8) | scale(p[2]);
-    }
+    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = PaletteArgb(icon.palette[icon.pixels[i]]);
     return pixels;
 }
 

@@ -85,8 +85,6 @@ std::string Utf8(int c) {
     return out;
 }
 
-std::uint8_t Scale63(std::uint8_t v) { return static_cast<std::uint8_t>((std::min<unsigned>(v, 63) * 255u + 31u) / 63u); }
-
 class WebBackend final : public Backend {
 public:
     PointerState ReadPointer(const Framebuffer& fb, const KeyClicks& keys) override {
@@ -135,7 +133,7 @@ public:
         std::array<std::array<std::uint8_t, 4>, 16> colours{};
         for (std::size_t i = 0; i < colours.size(); ++i) {
             const auto& p = shown.palette[i];
-            colours[i] = {Scale63(p[0]), Scale63(p[1]), Scale63(p[2]), 255};
+            colours[i] = {PaletteByte(p[0]), PaletteByte(p[1]), PaletteByte(p[2]), 255};
         }
         rgba_.resize(shown.pixels.size() * 4);
         std::uint8_t* out = rgba_.data();

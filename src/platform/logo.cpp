@@ -58,8 +58,7 @@ std::string LogoSvg() {
     auto colour = [&icon](int index) {
         const auto& rgb = icon.palette[static_cast<std::size_t>(index)];
         char text[16];
-        std::snprintf(text, sizeof text, "#%02x%02x%02x", (rgb[0] * 255 + 31) / 63, (rgb[1] * 255 + 31) / 63,
-                      (rgb[2] * 255 + 31) / 63);
+        std::snprintf(text, sizeof text, "#%02x%02x%02x", PaletteByte(rgb[0]), PaletteByte(rgb[1]), PaletteByte(rgb[2]));
         return std::string(text);
     };
     std::string svg =

@@ -306,6 +306,16 @@ std::array<std::array<std::uint8_t, 3>, 16> DefaultPalette() {
              {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63}}};
 }
 
+std::uint8_t PaletteByte(std::uint8_t value) {
+    const unsigned c = value > 63 ? 63u : value;
+    return static_cast<std::uint8_t>((c * 255u + 31u) / 63u);
+}
+
+std::uint32_t PaletteArgb(const std::array<std::uint8_t, 3>& rgb) {
+    return 0xff000000u | std::uint32_t{PaletteByte(rgb[0])} << 16 | std::uint32_t{PaletteByte(rgb[1])} << 8 |
+           PaletteByte(rgb[2]);
+}
+
 const Framebuffer& Screen() { return S().fb; }
 
 const DrawnTextCounts& TextCounts() { return TextCountSlot(); }

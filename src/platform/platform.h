@@ -58,6 +58,10 @@ struct Framebuffer {
 const Framebuffer& Screen();
 // The default 16-colour palette on the 0..63 scale.
 std::array<std::array<std::uint8_t, 3>, 16> DefaultPalette();
+// A palette value on the 0..63 scale as a byte 0..255, rounded (a value
+// above 63 counts as 63); a palette colour as opaque 0xAARRGGBB.
+std::uint8_t PaletteByte(std::uint8_t value);
+std::uint32_t PaletteArgb(const std::array<std::uint8_t, 3>& rgb);
 
 enum class HJustify { Left, Centre };
 enum class VJustify { Top, Centre };

@@ -98,12 +98,6 @@ Bytes ZlibStored(const Bytes& raw) {
     return out;
 }
 
-std::uint8_t Scale63(std::uint8_t v) {
-    // 0..63 to 0..255, rounded; values above 63 are clamped.
-    const unsigned c = v > 63 ? 63u : v;
-    return static_cast<std::uint8_t>((c * 255u + 31u) / 63u);
-}
-
 Bytes EncodePng(const Picture& picture) {
     Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
@@ -119,7 +113,7 @@ Bytes EncodePng(const Picture& picture) {
 
     Bytes plte;
     for (const auto& rgb : picture.palette) {
-        for (std::uint8_t v : rgb) plte.push_back(Scale63(v));
+        for (std::uint8_t v : rgb) plte.push_back(PaletteByte(v));
     }
     PutChunk(png, "PLTE", plte);
 

@@ -23,11 +23,6 @@ PanelState& P() {
     return state;
 }
 
-std::uint32_t Argb(const std::array<std::uint8_t, 3>& rgb) {
-    auto scale = [](std::uint8_t v) { return static_cast<std::uint32_t>(((v > 63 ? 63 : v) * 255 + 31) / 63); };
-    return 0xff000000u | (scale(rgb[0]) << 16) | (scale(rgb[1]) << 8) | scale(rgb[2]);
-}
-
 }  // namespace
 
 void SetWaitDescriptor(WaitDescriptor descriptor) {
@@ -101,7 +96,7 @@ Picture ShownPicture(const Framebuffer& fb) {
 
 void ShownPictureArgb(const Framebuffer& fb, std::uint32_t* out, int pitch) {
     std::uint32_t colours[16];
-    for (std::size_t i = 0; i < 16; ++i) colours[i] = Argb(fb.palette[i]);
+    for (std::size_t i = 0; i < 16; ++i) colours[i] = PaletteArgb(fb.palette[i]);
     const bool shown = PanelShown();
     for (int y = 0; y < kScreenHeight; ++y) {
         std::uint32_t* row = out + static_cast<std::ptrdiff_t>(y) * pitch;
